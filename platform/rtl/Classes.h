@@ -1,0 +1,80 @@
+// Components and string lists: what every window definition is made of.
+//
+// Properties follow one convention across the platform: a property `P` reads as `P()` and is
+// written with `SetP(value)`; an indexed property `P[i]` reads as `P(i)`. Events are public
+// members (`OnClick`) holding a bound handler or nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "System.h"
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// A named object owned by another component; an owner deletes what it owns, last created first.
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  const String& Name() const { return name_; }
+  void SetName(const String& name) { name_ = name; }
+  TComponent* Owner() const { return owner_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const { return components_.at(index); }
+  // The owned component of that name (exact spelling), or nullptr.
+  TComponent* FindComponent(const String& name) const;
+
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+
+ private:
+  void Remove(TComponent* child);
+
+  TComponent* owner_;
+  String name_;
+  int tag_ = 0;
+  std::vector<TComponent*> components_;
+};
+
+// An ordered list of text lines. `Text` joins the lines with CR LF, each line ending with one;
+// setting it splits on CR LF, LF or CR.
+class TStrings : public TObject {
+ public:
+  virtual int Count() const = 0;
+  virtual String Strings(int index) const = 0;
+  virtual void SetStrings(int index, const String& value) = 0;
+  virtual void Insert(int index, const String& value) = 0;
+  virtual void Delete(int index) = 0;
+  virtual void Clear() = 0;
+
+  int Add(const String& value);
+  void AddStrings(const std::vector<String>& lines);
+  int IndexOf(const String& value) const;
+  virtual String Text() const;
+  virtual void SetText(const String& text);
+  // Replaces the whole list in one change (one notification in observed lists).
+  virtual void Assign(const std::vector<String>& lines);
+  std::vector<String> ToVector() const;
+};
+
+// A list that holds its own lines; `OnChange` runs after every change.
+class TStringList : public TStrings {
+ public:
+  TStringList() = default;
+  int Count() const override { return static_cast<int>(lines_.size()); }
+  String Strings(int index) const override { return lines_.at(index); }
+  void SetStrings(int index, const String& value) override;
+  void Insert(int index, const String& value) override;
+  void Delete(int index) override;
+  void Clear() override;
+  void Assign(const std::vector<String>& lines) override;
+
+  TNotifyEvent OnChange;
+
+ private:
+  void Changed();
+  std::vector<String> lines_;
+};
