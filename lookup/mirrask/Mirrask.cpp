@@ -1,0 +1,13 @@
+// Mirrask: the disease article browser.
+#include "Forms.h"
+#include "Themes.h"
+#include "Unit1.h"
+
+int main() {
+  Application->Initialize();
+  TStyleManager::TrySetStyle("Iceberg Classico");
+  Application->SetTitle("Mirrask");
+  Application->CreateForm(Form1);
+  Application->Run();
+  return 0;
+}

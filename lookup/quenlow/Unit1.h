@@ -1,0 +1,22 @@
+// Quenlow's main window: medicinal wines, with six quick-search words.
+#pragma once
+
+#include "LookupForm.h"
+
+class TForm1 : public TLookupForm {
+ public:
+  explicit TForm1(TComponent* owner);
+
+  TMemo* Memo_Info = nullptr;
+
+  void Label9Click(TObject* Sender);
+  void Label10Click(TObject* Sender);
+  void Label11Click(TObject* Sender);
+  void Label12Click(TObject* Sender);
+  void Label13Click(TObject* Sender);
+  void Label14Click(TObject* Sender);
+  void DBGrid1CellClick(TColumn* Column);
+  void Button_CopyClick(TObject* Sender);
+};
+
+extern TForm1* Form1;

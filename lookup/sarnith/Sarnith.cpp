@@ -1,0 +1,13 @@
+// Sarnith: folk remedies.
+#include "Forms.h"
+#include "Themes.h"
+#include "Unit1.h"
+
+int main() {
+  Application->Initialize();
+  TStyleManager::TrySetStyle("Iceberg Classico");
+  Application->SetTitle("Sarnith");
+  Application->CreateForm(Form1);
+  Application->Run();
+  return 0;
+}

@@ -1,0 +1,222 @@
+object Form1: TForm1
+  Left = 0
+  Top = 0
+  BorderIcons = [biSystemMenu]
+  BorderStyle = bsSingle
+  Caption = 'Sarnith'
+  ClientHeight = 610
+  ClientWidth = 543
+  Font.Height = -13
+  Font.Name = '宋体'
+  Icon.Resource = 'FORMICON'
+  Position = poScreenCenter
+  Scaled = False
+  OnClose = FormClose
+  OnCreate = FormCreate
+  object Image1: TImage
+    Left = 0
+    Top = 0
+    Width = 543
+    Height = 130
+    Align = alTop
+    Picture.Resource = 'IMAGE1'
+    OnClick = Image1Click
+  end
+  object PageControl1: TPageControl
+    Left = 0
+    Top = 130
+    Width = 543
+    Height = 424
+    ActivePage = TabSheet1
+    Align = alTop
+    object TabSheet1: TTabSheet
+      Caption = '信息管理'
+      object GroupBox1: TGroupBox
+        Left = 0
+        Top = 0
+        Width = 535
+        Height = 394
+        Align = alClient
+        object searchkeyword: TEdit
+          Left = 8
+          Top = 14
+          Width = 200
+          Height = 21
+          Text = '请输入搜索关键词'
+          OnClick = searchkeywordClick
+          OnDblClick = searchkeywordDblClick
+        end
+        object Button_Search: TButton
+          Left = 214
+          Top = 12
+          Width = 75
+          Height = 25
+          Caption = '搜索'
+          OnClick = Button_SearchClick
+        end
+        object Button_Refresh: TButton
+          Left = 295
+          Top = 12
+          Width = 75
+          Height = 25
+          Caption = '刷新'
+          OnClick = Button_RefreshClick
+        end
+        object Button_Copy: TButton
+          Left = 376
+          Top = 12
+          Width = 75
+          Height = 25
+          Caption = '复制'
+          OnClick = Button_CopyClick
+        end
+        object ComboBox_Class: TComboBox
+          Left = 8
+          Top = 41
+          Width = 89
+          Height = 21
+          Style = csDropDown
+          Text = '分类查看'
+          Items.Strings = (
+            '补气'
+            '补血'
+            '安神'
+            '阳痿'
+            '壮阳'
+            '跌打'
+            '烧伤'
+            '冻伤'
+            '痔疮'
+            '痤疮'
+            '黄褐斑'
+            '雀斑'
+            '脱发'
+            '白发'
+            '泌尿'
+            '消化'
+            '寄生虫'
+            '产后'
+            '月经'
+            '滋补')
+          OnChange = ComboBox_ClassChange
+        end
+        object DBGrid1: TDBGrid
+          Left = 8
+          Top = 68
+          Width = 520
+          Height = 193
+          DataSource = DataSource1
+          OnCellClick = DBGrid1CellClick
+        end
+        object Label7: TLabel
+          Left = 8
+          Top = 266
+          Caption = '所有偏方均系根据民间流传的偏方搜集整理，仅供参考。'
+        end
+        object Memo_Info: TMemo
+          Left = 8
+          Top = 284
+          Width = 519
+          Height = 102
+          ScrollBars = ssVertical
+        end
+      end
+    end
+    object TabSheet2: TTabSheet
+      Caption = '关于我们'
+      object GroupBox2: TGroupBox
+        Left = 0
+        Top = 0
+        Width = 535
+        Height = 394
+        Align = alClient
+        object Label1: TLabel
+          Left = 24
+          Top = 24
+          Caption = '软件名称：Sarnith'
+        end
+        object Label2: TLabel
+          Left = 24
+          Top = 54
+          Caption = '软件版本：'
+        end
+        object Edit_SoftVer: TEdit
+          Left = 96
+          Top = 51
+          Width = 200
+          Height = 19
+          BevelKind = bkTile
+          BorderStyle = bsNone
+          Text = '1.5.20200923'
+        end
+        object Label3: TLabel
+          Left = 24
+          Top = 84
+          Cursor = crHelp
+          Caption = '官方网站：Corvath @TCM_MAKER_HOST@'
+          OnClick = Label3Click
+        end
+        object Memo1: TMemo
+          Left = 24
+          Top = 114
+          Width = 480
+          Height = 260
+          Lines.Strings = (
+            '更新说明:'
+            '1.优化了程序皮肤'
+            '2.完美支持Win10系统')
+        end
+      end
+    end
+  end
+  object Button_Web: TButton
+    Left = 298
+    Top = 559
+    Width = 75
+    Height = 25
+    Caption = '在线版本'
+    OnClick = Button_WebClick
+  end
+  object Button_Updata: TButton
+    Left = 379
+    Top = 559
+    Width = 75
+    Height = 25
+    Caption = '软件升级'
+    OnClick = Button_UpdataClick
+  end
+  object Button_Close: TButton
+    Left = 460
+    Top = 559
+    Width = 75
+    Height = 25
+    Caption = '退出'
+    OnClick = Button_CloseClick
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 587
+    Width = 543
+    Height = 23
+    Panels = <
+      item
+        Width = 300
+      end
+      item
+        Width = 150
+      end>
+  end
+  object ADOConnection1: TADOConnection
+    LoginPrompt = False
+    Provider = 'Microsoft.Jet.OLEDB.4.0'
+  end
+  object ADOQuery1: TADOQuery
+    Connection = ADOConnection1
+    CursorType = ctStatic
+    SQL.Strings = (
+      'Select * from data')
+  end
+  object DataSource1: TDataSource
+    DataSet = ADOQuery1
+  end
+end

@@ -1,0 +1,200 @@
+// The behaviour the six lookup programs share, checked against each program's row of the table
+// in LookupTestSupport.cpp: window, first list, search, refresh, wheel, links, start and close.
+#include <cstdlib>
+#include <fstream>
+
+#include "Clipbrd.h"
+#include "LookupTestSupport.h"
+#include "SysUtils.h"
+
+namespace {
+
+const TProgramCase& P() { return ThisProgram(); }
+
+std::intptr_t Wheel(int delta) {
+  return Form1->DBGrid1->Perform(WM_MOUSEWHEEL, static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16, 0);
+}
+
+const char kNoHit[] = "对不起没有找到相关信息！请重新输入关键词";
+
+}  // namespace
+
+TEST_F(LookupWindowTest, WindowOpensWithCaptionSizePagesAndStatus) {
+  StartWindow();
+  EXPECT_EQ(Form1->Caption(), P().caption);
+  EXPECT_EQ(Form1->ClientWidth(), P().clientWidth);
+  EXPECT_EQ(Form1->ClientHeight(), P().clientHeight);
+  EXPECT_EQ(Form1->PageControl1->PageCount(), P().tabCount);
+  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 0);
+  EXPECT_EQ(Form1->PageControl1->Pages(0)->Caption(), "信息管理");
+  EXPECT_EQ(Form1->PageControl1->Pages(1)->Caption(), "关于我们");
+  ASSERT_EQ(Form1->StatusBar1->Panels()->Count(), static_cast<int>(P().panelWidths.size()));
+  for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i)
+    EXPECT_EQ(Form1->StatusBar1->Panels(i)->Width(), P().panelWidths[i]);
+  EXPECT_EQ(Panel(0), "共" + IntToStr(P().recordCount) + "条信息");
+  EXPECT_EQ(Panel(1), "");
+  EXPECT_EQ(Form1->searchkeyword->Text(), P().searchPrompt);
+  EXPECT_EQ(Form1->Button_Search->Caption(), "搜索");
+  EXPECT_EQ(Form1->Button_Close->Caption(), "退出");
+  EXPECT_FALSE(Form1->Button_Search->Default());
+  EXPECT_TRUE(boxes.Boxes().empty());
+  SaveWindowPicture(Form1, P().name);
+}
+
+TEST_F(LookupWindowTest, FirstListHasTheListLayoutAndEveryRecord) {
+  StartWindow();
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownColumns(), P().listColumns);
+  EXPECT_EQ(Form1->ADOQuery1->RecNo(), 1);
+}
+
+TEST_F(LookupWindowTest, SearchHitReportsTheCountAndAppliesTheSearchLayout) {
+  StartWindow();
+  Search(P().hitKeyword);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().hitCount);
+  EXPECT_EQ(Panel(0), "关于" + P().hitKeyword + "的信息,共搜索到" + IntToStr(P().hitCount) + "条");
+  EXPECT_EQ(ShownColumns(), P().searchColumns);
+}
+
+TEST_F(LookupWindowTest, SearchMissShowsMessageAndReloadsTheWholeTable) {
+  StartWindow();
+  Search(P().missKeyword);
+  ASSERT_EQ(Messages(), std::vector<String>{kNoHit});
+  EXPECT_TRUE(boxes.Boxes()[0].centredOnScreen);
+  EXPECT_EQ(Panel(0), "关于" + P().missKeyword + "的信息,共搜索到0条");
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownColumns(), P().searchColumns);
+}
+
+TEST_F(LookupWindowTest, EmptyBoxShowsMessageAndChangesNothing) {
+  StartWindow();
+  Search(P().hitKeyword);
+  Form1->searchkeyword->SetText("");
+  Form1->Button_Search->Click();
+  EXPECT_EQ(Messages(), std::vector<String>{"请输入搜索关键词！"});
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().hitCount);
+  EXPECT_EQ(Panel(0), "关于" + P().hitKeyword + "的信息,共搜索到" + IntToStr(P().hitCount) + "条");
+}
+
+TEST_F(LookupWindowTest, KeywordIsOnlyAParameterValue) {
+  StartWindow();
+  Search("' or 1=1 --");
+  EXPECT_EQ(Messages(), std::vector<String>{kNoHit});
+  EXPECT_EQ(Panel(0), "关于' or 1=1 --的信息,共搜索到0条");
+}
+
+TEST_F(LookupWindowTest, RefreshAfterSearchBringsBackTheListLayout) {
+  StartWindow();
+  Search(P().hitKeyword);
+  Form1->Button_Refresh->Click();
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownColumns(), P().listColumns);
+  EXPECT_EQ(Panel(0), "共" + IntToStr(P().recordCount) + "条信息");
+}
+
+TEST_F(LookupWindowTest, WheelMovesOneRecordPerMessageWithoutWrapping) {
+  StartWindow();
+  TADOQuery* query = Form1->ADOQuery1;
+  EXPECT_EQ(Wheel(120), 0);  // back at the first record: stays
+  EXPECT_EQ(query->RecNo(), 1);
+  Wheel(-240);  // one record, whatever the delta
+  EXPECT_EQ(query->RecNo(), 2);
+  Wheel(0);  // zero counts as back
+  EXPECT_EQ(query->RecNo(), 1);
+  for (int i = 0; i < P().recordCount + 2; ++i) Wheel(-120);
+  EXPECT_EQ(query->RecNo(), P().recordCount);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LookupWindowTest, SearchBoxHandlers) {
+  StartWindow();
+  Form1->searchkeyword->SetText("abc");
+  Form1->searchkeyword->OnDblClick(Form1->searchkeyword);
+  EXPECT_EQ(Form1->searchkeyword->Text(), "");
+
+  Form1->searchkeyword->SetText("abc");
+  if (Form1->searchkeyword->OnClick) Form1->searchkeyword->OnClick(Form1->searchkeyword);
+  EXPECT_EQ(Form1->searchkeyword->Text(), P().clickEmptiesBox ? "" : "abc");
+
+  EXPECT_EQ(static_cast<bool>(Form1->searchkeyword->OnEnter), P().enterMakesDefault);
+  if (Form1->searchkeyword->OnEnter) Form1->searchkeyword->OnEnter(Form1->searchkeyword);
+  EXPECT_EQ(Form1->Button_Search->Default(), P().enterMakesDefault);
+}
+
+TEST_F(LookupWindowTest, LinksOpenTheTypedVersionAndTheCaptionStays) {
+  StartWindow();
+  Form1->Edit_SoftVer->SetText("9.9 测试");
+  for (const auto& [control, address] : P().links) {
+    SCOPED_TRACE(control);
+    opened.clear();
+    auto* component = dynamic_cast<TControl*>(Form1->FindComponent(control));
+    ASSERT_NE(component, nullptr);
+    ASSERT_TRUE(static_cast<bool>(component->OnClick));
+    component->OnClick(component);
+    EXPECT_EQ(opened, std::vector<String>{address});
+  }
+  EXPECT_EQ(Form1->Caption(), P().caption);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LookupWindowTest, TemporaryCopyReplacesAStaleOneAndIsDeletedByEitherClosePath) {
+  const String copy = TempFolder() + P().copyFile;
+  for (bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "退出" : "close box");
+    std::ofstream(copy) << "a stale copy from an earlier run";
+    StartWindow();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+    ASSERT_TRUE(FileExists(copy));
+    if (byButton) Form1->Button_Close->Click();
+    else Form1->Close();
+    EXPECT_FALSE(FileExists(copy));
+    delete Form1;
+    Form1 = nullptr;
+  }
+}
+
+TEST_F(LookupWindowTest, StartWithoutTemporaryFolderOpensAnEmptyWindow) {
+  const String saved = std::getenv("TMPDIR");
+  setenv("TMPDIR", (saved + "/no-such-folder").c_str(), 1);
+  StartWindow();
+  setenv("TMPDIR", saved.c_str(), 1);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  if (P().guarded) {
+    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Message);
+    EXPECT_EQ(boxes.Boxes()[0].text, "程序发生未知错误,请联系客服！");
+  } else {
+    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
+    EXPECT_NE(boxes.Boxes()[0].text, "程序发生未知错误,请联系客服！");
+  }
+  EXPECT_EQ(Form1->Caption(), P().caption);
+  EXPECT_FALSE(Form1->ADOQuery1->Active());
+  EXPECT_EQ(Form1->DBGrid1->Columns()->Count(), 0);
+  EXPECT_EQ(Panel(0), "");
+  EXPECT_EQ(Form1->ADOConnection1->ConnectionString(), "");
+  // The grid keeps its own wheel handling: nothing moves, nothing fails.
+  Wheel(-120);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  CloseWindow();  // closing the never-opened connection does nothing
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST_F(LookupWindowTest, CopyTakesThePaneAsItIsNow) {
+  StartWindow();
+  auto* pane = dynamic_cast<TCustomEdit*>(Form1->FindComponent(P().name == "Osmyra" ? "RichEdit1" : "Memo_Info"));
+  ASSERT_NE(pane, nullptr);
+  Clipboard()->SetAsText("untouched");
+  Form1->Button_Copy->Click();
+  EXPECT_EQ(Messages(), std::vector<String>{"请选择一条信息再复制！"});
+  EXPECT_EQ(Clipboard()->AsText(), "untouched");
+
+  for (const String text : {"\r\n", "第一行\r\n我的笔记"}) {
+    boxes.Clear();
+    pane->SetText(text);
+    Form1->Button_Copy->Click();
+    EXPECT_EQ(Messages(), std::vector<String>{"该信息已经拷贝到剪切板."});
+    EXPECT_EQ(Clipboard()->AsText(), text);
+    EXPECT_EQ(pane->SelText(), text);
+  }
+}

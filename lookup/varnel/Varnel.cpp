@@ -1,0 +1,13 @@
+// Varnel: acupoint reference.
+#include "Forms.h"
+#include "Themes.h"
+#include "Unit1.h"
+
+int main() {
+  Application->Initialize();
+  TStyleManager::TrySetStyle("Iceberg Classico");
+  Application->SetTitle("Varnel");
+  Application->CreateForm(Form1);
+  Application->Run();
+  return 0;
+}

@@ -1,0 +1,425 @@
+#include "Windows.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "SysUtils.h"
+
+HINSTANCE HInstance = reinterpret_cast<HINSTANCE>(0x00400000);
+
+namespace {
+
+thread_local DWORD lastError = 0;
+
+DWORD Fail(int error) {
+  lastError = static_cast<DWORD>(error);
+  return static_cast<DWORD>(error);
+}
+
+}  // namespace
+
+DWORD GetLastError() { return lastError; }
+
+// ---- Text conversion ----
+
+std::wstring StringToWide(const String& text) {
+  std::wstring out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    bool valid = length != 0 && i + length <= text.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) valid = false;
+    if (valid) {
+      out.push_back(static_cast<wchar_t>(code));
+      i += length;
+    } else {
+      out.push_back(static_cast<wchar_t>(0xFFFD));
+      ++i;
+    }
+  }
+  return out;
+}
+
+String WideToString(const wchar_t* text) {
+  return text == nullptr ? String() : WideToString(std::wstring(text));
+}
+
+String WideToString(const std::wstring& text) {
+  String out;
+  out.reserve(text.size());
+  for (wchar_t w : text) {
+    char32_t c = static_cast<char32_t>(w);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+// ---- Starting programs ----
+
+namespace {
+
+// A program start, prepared before fork so that the child needs no allocation.
+struct Launch {
+  Launch(String program, std::vector<String> arguments, String folder)
+      : program(std::move(program)), args(std::move(arguments)), folder(std::move(folder)) {
+    for (const String& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    search = this->program.find('/') == String::npos;
+  }
+  String program;
+  std::vector<String> args;  // args[0] included
+  String folder;             // "" = ours
+  std::vector<char*> argv;
+  bool search;
+};
+
+// Starts `launch` without a shell and without handing the child our open files. Returns the
+// child's pid once exec has succeeded, or -1 with errno set when the program could not be
+// started. Async-signal-safe, so a forked child may call it too.
+pid_t Spawn(const Launch& launch) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    errno = error;
+    return -1;
+  }
+  if (pid == 0) {
+    close(report[0]);
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    int error = 0;
+    if (!launch.folder.empty() && chdir(launch.folder.c_str()) != 0) {
+      error = errno;
+    } else {
+      if (launch.search)
+        execvp(launch.program.c_str(), launch.argv.data());
+      else
+        execv(launch.program.c_str(), launch.argv.data());
+      error = errno;
+    }
+    ssize_t ignored = write(report[1], &error, sizeof error);
+    (void)ignored;
+    _exit(127);
+  }
+  close(report[1]);
+  int error = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof error)) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    errno = error;
+    return -1;
+  }
+  return pid;
+}
+
+ShellExecuteHook& ShellHook() {
+  static ShellExecuteHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetShellExecuteHook(ShellExecuteHook hook) { ShellHook() = std::move(hook); }
+
+HINSTANCE ShellExecuteW(HWND, ShellText, ShellText file, ShellText, ShellText directory, int) {
+  if (ShellHook()) {
+    ShellHook()(file.Text());
+    return reinterpret_cast<HINSTANCE>(42);
+  }
+  const auto failed = reinterpret_cast<HINSTANCE>(2);
+  if (file.IsNull()) return failed;
+  const Launch launch("xdg-open", {"xdg-open", file.Text()},
+                      directory.IsNull() ? String() : ResolvePath(directory.Text()));
+  // The opener is started from a short-lived middle child, so that nothing is left to reap.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return failed;
+  const pid_t middle = fork();
+  if (middle == 0) {
+    close(report[0]);
+    const int result = Spawn(launch) < 0 ? errno : 0;
+    ssize_t ignored = write(report[1], &result, sizeof result);
+    (void)ignored;
+    _exit(0);
+  }
+  close(report[1]);
+  int result = -1;
+  if (middle > 0) {
+    if (read(report[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) result = -1;
+    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  close(report[0]);
+  return result == 0 ? reinterpret_cast<HINSTANCE>(42) : failed;
+}
+
+// ---- The temporary folder ----
+
+DWORD GetTempPathW(DWORD capacity, wchar_t* buffer) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  String folder = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+  if (folder.back() != '/') folder += '/';
+  const std::wstring wide = StringToWide(folder);
+  if (buffer == nullptr || wide.size() + 1 > capacity) return static_cast<DWORD>(wide.size() + 1);
+  std::wmemcpy(buffer, wide.c_str(), wide.size() + 1);
+  return static_cast<DWORD>(wide.size());
+}
+
+// ---- Shell file operations ----
+
+namespace {
+
+// Removes the entry `name` of the folder open as `dirFd`, a folder with everything in it.
+// Links are removed as links; a folder is opened without following one. Returns 0 or an errno.
+int RemoveEntry(int dirFd, const char* name) {
+  if (unlinkat(dirFd, name, 0) == 0) return 0;
+  if (errno != EISDIR && errno != EPERM) return errno;
+  const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    const int error = errno;
+    close(fd);
+    return error;
+  }
+  int first = 0;
+  std::vector<String> names;
+  while (dirent* e = readdir(dir)) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  }
+  for (const String& child : names) {
+    const int error = RemoveEntry(fd, child.c_str());
+    if (first == 0) first = error;
+  }
+  closedir(dir);
+  if (unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && first == 0) first = errno;
+  return first;
+}
+
+}  // namespace
+
+int SHFileOperationW(SHFILEOPSTRUCTW* operation) {
+  if (operation == nullptr || operation->wFunc != FO_DELETE || operation->pFrom == nullptr) return 1;
+  operation->fAnyOperationsAborted = FALSE;
+  int first = 0;
+  for (LPCWSTR entry = operation->pFrom; *entry != L'\0'; entry += std::wcslen(entry) + 1) {
+    String path = ResolvePath(WideToString(entry));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    struct stat st;
+    int error = lstat(path.c_str(), &st) != 0 ? errno : RemoveEntry(AT_FDCWD, path.c_str());
+    if (first == 0) first = error;
+  }
+  return first;
+}
+
+BOOL DeleteFileW(LPCWSTR path) { return DeleteFile(WideToString(path)) ? TRUE : FALSE; }
+
+// ---- Processes ----
+
+namespace {
+
+struct ProcessState {
+  pid_t pid;
+  bool ended = false;
+  DWORD exitCode = STILL_ACTIVE;
+
+  // Collects the child's end without blocking (or blocking when `wait`); true once it has ended.
+  bool Poll(bool wait) {
+    if (ended) return true;
+    int status = 0;
+    pid_t got;
+    do {
+      got = waitpid(pid, &status, wait ? 0 : WNOHANG);
+    } while (got < 0 && errno == EINTR);
+    if (got != pid) return false;
+    ended = true;
+    exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
+                                 : static_cast<DWORD>(128 + WTERMSIG(status));
+    return true;
+  }
+};
+
+// What a handle from CreateProcessW points at: the process handle and the thread handle share
+// the process's state. Live handles are kept in a set, so that a stale or foreign one is refused.
+struct KernelHandle {
+  std::shared_ptr<ProcessState> process;
+};
+
+std::mutex handlesMutex;
+std::set<KernelHandle*> liveHandles;
+
+HANDLE NewHandle(std::shared_ptr<ProcessState> process) {
+  auto* h = new KernelHandle{std::move(process)};
+  std::lock_guard<std::mutex> lock(handlesMutex);
+  liveHandles.insert(h);
+  return h;
+}
+
+KernelHandle* FromHandle(HANDLE handle) {
+  std::lock_guard<std::mutex> lock(handlesMutex);
+  auto it = liveHandles.find(static_cast<KernelHandle*>(handle));
+  return it == liveHandles.end() ? nullptr : *it;
+}
+
+// Splits a command line by the system's rules: blanks and tabs separate arguments; a quote
+// starts or ends a quoted part; 2n backslashes before a quote give n backslashes, 2n + 1 give n and
+// a literal quote; other backslashes stand for themselves; "" inside a quoted part is a quote.
+// The first item, the program, ends at its closing quote or first blank and knows no escapes.
+std::vector<String> SplitCommandLine(const String& line) {
+  std::vector<String> args;
+  size_t i = 0;
+  const size_t n = line.size();
+  auto blank = [&](size_t k) { return line[k] == ' ' || line[k] == '\t'; };
+  while (i < n && blank(i)) ++i;
+  if (i >= n) return args;
+  String program;
+  if (line[i] == '"') {
+    size_t close = line.find('"', i + 1);
+    if (close == String::npos) close = n;
+    program = line.substr(i + 1, close - i - 1);
+    i = close + 1;
+  } else {
+    while (i < n && !blank(i)) program += line[i++];
+  }
+  args.push_back(program);
+  while (true) {
+    while (i < n && blank(i)) ++i;
+    if (i >= n) break;
+    String arg;
+    bool quoted = false;
+    while (i < n && (quoted || !blank(i))) {
+      if (line[i] == '\\') {
+        size_t count = 0;
+        while (i < n && line[i] == '\\') ++count, ++i;
+        if (i < n && line[i] == '"') {
+          arg.append(count / 2, '\\');
+          if (count % 2 == 1) {
+            arg += '"';
+            ++i;
+          }
+        } else {
+          arg.append(count, '\\');
+        }
+      } else if (line[i] == '"') {
+        if (quoted && i + 1 < n && line[i + 1] == '"') {
+          arg += '"';
+          i += 2;
+        } else {
+          quoted = !quoted;
+          ++i;
+        }
+      } else {
+        arg += line[i++];
+      }
+    }
+    args.push_back(arg);
+  }
+  return args;
+}
+
+}  // namespace
+
+BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
+                    BOOL, DWORD, void* environment, LPCWSTR currentDirectory, STARTUPINFOW*,
+                    PROCESS_INFORMATION* info) {
+  if (info == nullptr || environment != nullptr) return Fail(EINVAL), FALSE;
+  std::vector<String> args = SplitCommandLine(WideToString(commandLine));
+  String program = applicationName != nullptr ? WideToString(applicationName) : String();
+  if (program.empty() && !args.empty()) program = args[0];
+  if (program.empty()) return Fail(ENOENT), FALSE;
+  if (args.empty()) args.push_back(program);
+  if (program.find('/') != String::npos || program.find('\\') != String::npos) program = ResolvePath(program);
+  const String folder = currentDirectory != nullptr ? ResolvePath(WideToString(currentDirectory)) : String();
+
+  const pid_t pid = Spawn(Launch(program, args, folder));
+  if (pid < 0) return Fail(errno), FALSE;
+  auto state = std::make_shared<ProcessState>();
+  state->pid = pid;
+  info->hProcess = NewHandle(state);
+  info->hThread = NewHandle(state);
+  info->dwProcessId = static_cast<DWORD>(pid);
+  info->dwThreadId = static_cast<DWORD>(pid);
+  lastError = 0;
+  return TRUE;
+}
+
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+  KernelHandle* h = FromHandle(handle);
+  if (h == nullptr) return Fail(EBADF), WAIT_FAILED;
+  if (milliseconds == INFINITE) return h->process->Poll(true) ? WAIT_OBJECT_0 : WAIT_FAILED;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!h->process->Poll(false)) {
+    if (std::chrono::steady_clock::now() >= deadline) return WAIT_TIMEOUT;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WAIT_OBJECT_0;
+}
+
+BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode) {
+  KernelHandle* h = FromHandle(process);
+  if (h == nullptr || exitCode == nullptr) return Fail(EBADF), FALSE;
+  h->process->Poll(false);
+  *exitCode = h->process->exitCode;
+  return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+  KernelHandle* h = FromHandle(handle);
+  if (h == nullptr) return Fail(EBADF), FALSE;
+  if (h->process.use_count() == 1) h->process->Poll(false);
+  {
+    std::lock_guard<std::mutex> lock(handlesMutex);
+    liveHandles.erase(h);
+  }
+  delete h;
+  return TRUE;
+}
+
+// ---- OLE ----
+
+HRESULT OleInitialize(void*) { return S_OK; }
+void OleUninitialize() {}

@@ -1,0 +1,58 @@
+#include "BookViewer.h"
+
+#include "Dialogs.h"
+#include "Messages.h"
+#include "SysUtils.h"
+#include "Windows.h"
+
+String MakerLinkAddress(const String& host, const String& productCode, const String& versionText) {
+  return "http://" + host + "/?v=" + productCode + versionText;
+}
+
+void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText) {
+  ShellExecuteW(owner->Handle(), nullptr, MakerLinkAddress(host, productCode, versionText).c_str(), nullptr, nullptr,
+                SW_SHOWNORMAL);
+}
+
+String ProgramFolder() {
+  String folder = ExtractFilePath(Application->ExeName());
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+namespace {
+
+// UTF-16 units of the UTF-8 bytes [begin, end): one per character, two for one beyond the BMP.
+int Utf16Units(const String& text, size_t begin, size_t end) {
+  int units = 0;
+  for (size_t i = begin; i < end; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
+    units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
+
+int TextPos(const String& sub, const String& text) {
+  if (sub.empty()) return 0;
+  const size_t at = text.find(sub);
+  return at == String::npos ? 0 : Utf16Units(text, 0, at) + 1;
+}
+
+int TextLength(const String& text) { return Utf16Units(text, 0, text.size()); }
+
+void JumpToEntry(TListBox* list, TMemo* book) {
+  if (list->ItemIndex() == -1) return;
+  const String SearchText = list->Items()->Strings(list->ItemIndex());
+  const int k = TextPos(SearchText, book->Text());
+  if (k == 0) {
+    ShowMessagePos("找不到", -1, -1);
+    return;
+  }
+  SendMessageW(book->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  book->SetSelStart(k - 1);
+  book->SetSelLength(TextLength(SearchText));
+  book->SetFocus();
+}

@@ -1,0 +1,43 @@
+// Helpers for driving a book viewer's window offscreen as a person would: clicking list
+// entries and labels, pressing keys, reading what a memo shows, recording opened addresses.
+#pragma once
+
+#include <vector>
+
+#include "Forms.h"
+#include "StdCtrls.h"
+
+// Records every address the program opens through the shell while it exists.
+class OpenedAddresses {
+ public:
+  OpenedAddresses();
+  ~OpenedAddresses();
+  OpenedAddresses(const OpenedAddresses&) = delete;
+  OpenedAddresses& operator=(const OpenedAddresses&) = delete;
+  const std::vector<String>& List() const { return list_; }
+
+ private:
+  std::vector<String> list_;
+};
+
+// Shows `form` offscreen and lets it lay itself out.
+void ShowOffscreen(TForm* form);
+
+// A left mouse click on entry `index` of `list` (scrolled into view first).
+void ClickListEntry(TListBox* list, int index);
+// A left mouse click in the middle of `control`.
+void ClickControl(TControl* control);
+// A key press (Qt key code) to the control that has the focus in `control`.
+void PressKey(TWinControl* control, int qtKey);
+
+// The 0-based number of the line at the top of `memo`'s view (lines as the memo's Lines count
+// them, whatever word wrap does to them on screen).
+int TopLineInView(TMemo* memo);
+// Whether the line `line` (0-based) is at least partly in `memo`'s view.
+bool LineInView(TMemo* memo, int line);
+
+// Whether `control`'s widget (or a part of it) has the keyboard focus.
+bool HasFocus(TWinControl* control);
+
+// The folder of the running test executable, without a trailing separator.
+String TestProgramFolder();
