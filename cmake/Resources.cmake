@@ -9,6 +9,11 @@
 # whenever it changes. A name and type may be embedded once a target. Links <target> to `win`.
 
 function(tcm_add_resource target name type file)
+  get_target_property(kind ${target} TYPE)
+  if(NOT kind STREQUAL "EXECUTABLE")
+    # In a static library nothing would pull the registration in, and the resource would be lost.
+    message(FATAL_ERROR "tcm_add_resource: ${target} is not an executable")
+  endif()
   get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   string(TOUPPER "${name}|${type}" key)
   get_target_property(keys ${target} TCM_RESOURCE_KEYS)
@@ -61,7 +66,14 @@ struct Registrar {
 } registrar;
 }  // namespace
 ")
-  file(CONFIGURE OUTPUT "${source}" CONTENT "${content}" @ONLY)
+  # Rewritten only when it changes, so that a new configure rebuilds nothing.
+  set(old_content "")
+  if(EXISTS "${source}")
+    file(READ "${source}" old_content)
+  endif()
+  if(NOT old_content STREQUAL content)
+    file(WRITE "${source}" "${content}")
+  endif()
   target_sources(${target} PRIVATE "${source}")
   set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${file}")
   target_link_libraries(${target} PRIVATE win)

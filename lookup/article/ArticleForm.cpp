@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "RecordText.h"
+#include "res.h"
 #include "SysUtils.h"
 #include "Windows.h"
 

@@ -110,6 +110,13 @@ void LookupWindowTest::ClickRecord(int recNo) {
   Form1->DBGrid1->OnCellClick(Form1->DBGrid1->Columns(1));
 }
 
+void LookupWindowTest::PressCopy() {
+  auto* copy = dynamic_cast<TButton*>(Form1->FindComponent("Button_Copy"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Caption(), "复制");
+  copy->Click();
+}
+
 std::vector<String> LookupWindowTest::Messages() const {
   std::vector<String> texts;
   for (const TRecordedBox& box : boxes.Boxes()) texts.push_back(box.text);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SysUtils.h"
 #include "TestHooks.h"
 #include "Unit1.h"
 
@@ -59,6 +60,8 @@ class LookupWindowTest : public ::testing::Test {
   void Search(const String& text);
   // Makes record `recNo` (1-based) current and clicks a data cell of it.
   void ClickRecord(int recNo);
+  // Presses the copy button "复制".
+  void PressCopy();
   // The messages shown so far (text only).
   std::vector<String> Messages() const;
 

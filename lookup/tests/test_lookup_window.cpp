@@ -185,14 +185,14 @@ TEST_F(LookupWindowTest, CopyTakesThePaneAsItIsNow) {
   auto* pane = dynamic_cast<TCustomEdit*>(Form1->FindComponent(P().name == "Osmyra" ? "RichEdit1" : "Memo_Info"));
   ASSERT_NE(pane, nullptr);
   Clipboard()->SetAsText("untouched");
-  Form1->Button_Copy->Click();
+  PressCopy();
   EXPECT_EQ(Messages(), std::vector<String>{"请选择一条信息再复制！"});
   EXPECT_EQ(Clipboard()->AsText(), "untouched");
 
   for (const String text : {"\r\n", "第一行\r\n我的笔记"}) {
     boxes.Clear();
     pane->SetText(text);
-    Form1->Button_Copy->Click();
+    PressCopy();
     EXPECT_EQ(Messages(), std::vector<String>{"该信息已经拷贝到剪切板."});
     EXPECT_EQ(Clipboard()->AsText(), text);
     EXPECT_EQ(pane->SelText(), text);

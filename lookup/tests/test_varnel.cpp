@@ -46,8 +46,13 @@ TEST_F(LookupWindowTest, VarnelShowsDecipheredTextAndThePictureBesideTheProgram)
   std::ofstream(images + "fixture-baihui.png") << "not really a picture";
   std::filesystem::remove(images + "fixture-missing.png");
   StartWindow();
+  Form1->Show();
+  ProcessMessagesFor(50);
 
   ClickRecord(1);
+  ProcessMessagesFor(50);
+  EXPECT_TRUE(Form1->WebBrowser1->Focused());
+  EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_EQ(Form1->Memo_Info->Text(), "百会位于头顶<BR>正中<br/>。");
   const String shown = Form1->WebBrowser1->LocationURL();
   EXPECT_NE(shown.find("images/fixture-baihui.png"), String::npos) << shown;

@@ -287,6 +287,7 @@ class TADOQuery : public TDataSet {
   Result Execute() override;
 
  private:
+  friend class TADOConnection;
   TADOConnection* connection_ = nullptr;
   TStringList sql_;
   TParameters parameters_;

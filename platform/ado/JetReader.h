@@ -6,6 +6,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 #include "System.h"
 
@@ -17,6 +19,10 @@ namespace jet {
 // empty database. Raises Exception with the reason for a missing, empty, truncated, foreign or
 // damaged file, and when the reader stops making progress for longer than the time limit.
 void LoadJetFile(const String& path, sqlite3* db);
+
+// Jet 4 text as UTF-8: UTF-16LE, or the compressed form (FF FE, then 1-byte characters, a 0 byte
+// switching between 1- and 2-byte characters). A lone surrogate becomes U+FFFD.
+std::string DecodeText(const uint8_t* bytes, size_t size);
 
 // How long the reader may go without producing anything before it is given up (default 5 s).
 void SetReadIdleLimit(std::chrono::milliseconds limit);

@@ -96,7 +96,15 @@ String ResolvePath(const String& path) {
         }
         closedir(d);
       }
-      if (!Exists(candidate)) return native;
+      if (!Exists(candidate)) {
+        // Nothing of this name: it and the rest stay as written (a file about to be created).
+        for (size_t k = i; k < parts.size(); ++k) {
+          if (parts[k].empty()) continue;
+          if (!current.empty() && current.back() != '/') current += '/';
+          current += parts[k];
+        }
+        break;
+      }
     }
     current = candidate;
   }

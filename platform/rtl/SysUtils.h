@@ -27,8 +27,9 @@ String Trim(const String& text);
 
 // Path helpers; all accept "\" or "/" separators and return "/" ones.
 String ToNativePath(const String& path);
-// The path of an existing file or folder matching `path` regardless of letter case in each
-// component, or the native form of `path` when nothing matches.
+// The native form of `path` with each existing component matched regardless of letter case; from
+// the first component that does not exist on, the rest stays as written ("SUB\new.txt" becomes
+// "Sub/new.txt" when the folder "Sub" exists).
 String ResolvePath(const String& path);
 // The folder part with its trailing separator ("" when there is none).
 String ExtractFilePath(const String& path);

@@ -12,6 +12,8 @@ enum class TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 using enum TTabStyle;
 
 // One page of a page control; created inside a TPageControl (its Parent), which shows it as a tab.
+// The page fills the control's display area: 4 pixels in from the sides and the bottom, under
+// the tab row (28 pixels from the top), as the class library lays it out.
 class TTabSheet : public TWinControl {
  public:
   explicit TTabSheet(TComponent* owner);
@@ -53,6 +55,10 @@ class TPageControl : public TWinControl {
   void AddSheet(TTabSheet* sheet);
   void RemoveSheet(TTabSheet* sheet);
   void UpdateTab(TTabSheet* sheet);
+  void Relayout();
+  void ShowCurrent();
+  QWidget* tabBar_ = nullptr;
+  QWidget* frame_ = nullptr;
   std::vector<TTabSheet*> sheets_;
   TTabStyle style_ = tsTabs;
   int codeChange_ = 0;
@@ -98,18 +104,12 @@ class TStatusBar : public TWinControl {
   ~TStatusBar() override;
   TStatusPanels* Panels() const { return panels_.get(); }
   TStatusPanel* Panels(int index) const { return panels_->Items(index); }
-  bool SimplePanel() const { return simplePanel_; }
-  void SetSimplePanel(bool value);
-  String SimpleText() const { return simpleText_; }
-  void SetSimpleText(const String& value);
 
  private:
   friend class TStatusPanel;
   friend class TStatusPanels;
   void Relayout();
   std::unique_ptr<TStatusPanels> panels_;
-  bool simplePanel_ = false;
-  String simpleText_;
 };
 
 // Rich edit: a memo here (plain text; the same line and position counting as TMemo).

@@ -41,7 +41,14 @@ TControl* ControlOfWidget(const QWidget* widget) {
   return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
 }
 
+namespace {
+// > 0 while a control deletes its widget: the events and signals that widgets send while they
+// go away run no handlers.
+int gTearingDown = 0;
+}  // namespace
+
 bool RunGuarded(const std::function<void()>& action) {
+  if (gTearingDown > 0) return true;
   try {
     action();
     return true;
@@ -88,7 +95,9 @@ TControl::~TControl() {
   guts_->filters.clear();
   if (guts_->widget) {
     guts_->widget->setProperty(kControlProperty, QVariant());
+    ++gTearingDown;
     delete guts_->widget.data();
+    --gTearingDown;
   }
 }
 
@@ -124,6 +133,12 @@ void TControl::SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); 
 void TControl::SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  // Far beyond any screen; keeps the layout's sums in range.
+  constexpr int kLimit = 1 << 20;
+  left = std::clamp(left, -kLimit, kLimit);
+  top = std::clamp(top, -kLimit, kLimit);
+  width = std::clamp(width, 0, kLimit);
+  height = std::clamp(height, 0, kLimit);
   if (QWidget* w = Widget()) {
     w->setGeometry(left, top, std::max(0, width), std::max(0, height));
     if (w->isWindow()) {
@@ -185,7 +200,7 @@ void TControl::ApplyFont() {
   if (!w) return;
   QFont font;
   if (!font_->Name().empty()) font.setFamilies({ToQString(font_->Name())});
-  if (font_->Height() != 0) font.setPixelSize(std::abs(font_->Height()));
+  if (font_->Height() != 0) font.setPixelSize(static_cast<int>(std::min(std::abs(static_cast<long long>(font_->Height())), 1000LL)));
   if (font_->Bold()) font.setBold(true);
   if (font_->Italic()) font.setItalic(true);
   if (font_->Underline()) font.setUnderline(true);
@@ -246,6 +261,7 @@ void TControl::RouteEvents(QObject* source, bool clicks) {
 }
 
 bool TControl::FilterEvent(QObject* watched, QEvent* event, bool clicks) {
+  if (gTearingDown > 0) return false;
   switch (event->type()) {
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);

@@ -55,16 +55,24 @@ class TDBGridModel : public QAbstractTableModel {
   TDBGridModel(TDBGrid* grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    const TDataSet* dataSet = grid_->DataSet();
-    return parent.isValid() || !dataSet || !dataSet->Active() || grid_->columns_.empty() ? 0 : dataSet->RecordCount();
+    const TDataSet* dataSet = grid_->ShownDataSet();
+    return parent.isValid() || !dataSet ? 0 : dataSet->RecordCount();
   }
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(grid_->columns_.size());
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
+    const TDataSet* dataSet = grid_->ShownDataSet();
+    if (!dataSet) return {};
+    const TField* field = grid_->columns_.at(index.column())->Field();
+    if (role == Qt::TextAlignmentRole) {  // numbers stand at the right, as the class library shows them
+      const TFieldType type = field->DataType();
+      const bool number = type == ftSmallint || type == ftInteger || type == ftFloat;
+      return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const Variant& value = Value(index);
+    const Variant& value = dataSet->RecordValue(index.row(), field->Index());
     if (value.IsNull()) return QString();
     QString text = ToQString(value.ToString());
     // A cell is one line: a long text shows its line breaks as blanks.
@@ -96,9 +104,8 @@ class TDBGridModel : public QAbstractTableModel {
 
   // The 0-based row of the data set's current record, -1 when there is none.
   int CurrentRow() const {
-    const TDataSet* dataSet = grid_->DataSet();
-    if (!dataSet || !dataSet->Active() || grid_->columns_.empty()) return -1;
-    return dataSet->RecNo() - 1;
+    const TDataSet* dataSet = grid_->ShownDataSet();
+    return dataSet ? dataSet->RecNo() - 1 : -1;
   }
 
   void Reset(const std::function<void()>& change) {
@@ -111,11 +118,6 @@ class TDBGridModel : public QAbstractTableModel {
   void TitleChanged(int column) { emit headerDataChanged(Qt::Horizontal, column, column); }
 
  private:
-  const Variant& Value(const QModelIndex& index) const {
-    const TColumn& column = *grid_->columns_.at(index.column());
-    return grid_->DataSet()->RecordValue(index.row(), column.Field()->Index());
-  }
-
   TDBGrid* grid_;
 };
 
@@ -231,9 +233,11 @@ TColumn* TDBGridColumns::Items(int index) const {
 // ---- The grid ----
 
 TDBGrid::TDBGrid(TComponent* owner)
-    : TWinControl(owner, new TDBGridView(this)), view_(static_cast<TDBGridView*>(Widget())), link_(new TDBGridLink(this)) {
-  model_ = new TDBGridModel(this, view_);
-  view_->setModel(model_);
+    : TWinControl(owner, new TDBGridView(this)),
+      view_(static_cast<TDBGridView*>(Widget())),
+      link_(std::make_unique<TDBGridLink>(this)) {
+  model_ = std::make_unique<TDBGridModel>(this, nullptr);
+  view_->setModel(model_.get());
   SetReadOnly(false);
   // The wheel over any part of the grid reaches WindowProc.
   for (QWidget* part : {static_cast<QWidget*>(view_), view_->viewport(), static_cast<QWidget*>(view_->horizontalHeader()),
@@ -246,8 +250,7 @@ TDBGrid::TDBGrid(TComponent* owner)
 
 TDBGrid::~TDBGrid() {
   if (dataSource_) dataSource_->RemoveDataLink(link_.get());
-  view_->setModel(nullptr);
-  delete model_;
+  if (view_) view_->setModel(nullptr);
 }
 
 void TDBGrid::SetDataSource(TDataSource* source) {
@@ -260,13 +263,19 @@ void TDBGrid::SetDataSource(TDataSource* source) {
 
 TDataSet* TDBGrid::DataSet() const { return dataSource_ ? dataSource_->DataSet() : nullptr; }
 
+TDataSet* TDBGrid::ShownDataSet() const {
+  // shown_ is compared before use: the data source may hold another data set by now.
+  return shown_ && shown_ == DataSet() && shown_->Active() ? shown_ : nullptr;
+}
+
 TField* TDBGrid::Fields(int index) const {
-  if (index < 0 || index >= FieldCount()) return nullptr;
+  if (index < 0 || index >= FieldCount() || !ShownDataSet()) return nullptr;
   return columns_[index]->Field();
 }
 
 void TDBGrid::SetReadOnly(bool value) {
   readOnly_ = value;
+  if (!view_) return;
   view_->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
                                : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::AnyKeyPressed);
@@ -278,6 +287,7 @@ void TDBGrid::SetFixedColor(TColor value) {
 }
 
 void TDBGrid::ApplyFixedColor() {
+  if (!view_) return;
   QString sheet;
   if (fixedColor_ != clBtnFace) {
     const QColor color = ResolveColor(fixedColor_);
@@ -291,7 +301,8 @@ void TDBGrid::Rebuild() {
   TDataSet* dataSet = DataSet();
   model_->Reset([&] {
     columns_.clear();
-    if (!dataSet || !dataSet->Active()) return;
+    shown_ = dataSet && dataSet->Active() ? dataSet : nullptr;
+    if (!shown_) return;
     for (int i = 0; i < dataSet->FieldCount(); ++i)
       columns_.push_back(std::unique_ptr<TColumn>(new TColumn(this, i, dataSet->Fields(i))));
   });
@@ -300,6 +311,7 @@ void TDBGrid::Rebuild() {
 }
 
 void TDBGrid::ApplyColumn(const TColumn& column) {
+  if (!view_) return;
   view_->setColumnHidden(column.Index(), !column.Visible());
   view_->setColumnWidth(column.Index(), column.Width());
   // Hiding the current cell's column moves the current cell to a shown one.
@@ -309,7 +321,7 @@ void TDBGrid::ApplyColumn(const TColumn& column) {
 void TDBGrid::ShowCurrentRecord() {
   const int row = model_->CurrentRow();
   model_->IndicatorChanged();
-  if (row < 0) return;
+  if (row < 0 || !view_) return;
   int column = view_->currentIndex().column();
   if (column < 0 || column >= FieldCount() || !columns_[column]->Visible()) {
     column = -1;
@@ -328,8 +340,8 @@ void TDBGrid::ShowCurrentRecord() {
 
 void TDBGrid::CurrentRowChanged(int row) {
   if (syncing_) return;
-  TDataSet* dataSet = DataSet();
-  if (!dataSet || !dataSet->Active()) return;
+  TDataSet* dataSet = ShownDataSet();
+  if (!dataSet) return;
   RunGuarded([&] {
     TFlagScope following(syncing_);
     dataSet->SetRecNo(row + 1);
@@ -356,8 +368,8 @@ void TDBGrid::DataSourceGone() {
 }
 
 void TDBGrid::PostCell(int row, int column, const String& text) {
-  TDataSet* dataSet = DataSet();
-  if (!dataSet || !dataSet->Active() || column < 0 || column >= FieldCount()) return;
+  TDataSet* dataSet = ShownDataSet();
+  if (!dataSet || column < 0 || column >= FieldCount()) return;
   TField* field = columns_[column]->Field();
   TFlagScope following(syncing_);
   const int current = dataSet->RecNo();

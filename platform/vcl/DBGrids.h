@@ -15,6 +15,7 @@
 // indicator, scroll bars) reaches its `WindowProc` as WM_MOUSEWHEEL (see Controls.h).
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,8 @@ class TDBGrid : public TWinControl {
   void FieldChanged(int record, int field);
   void DataSourceGone();
 
+  // The data set whose result the columns show, while the data source still holds it open.
+  TDataSet* ShownDataSet() const;
   // Rebuilds the columns and the table from the data set's state.
   void Rebuild();
   // The grid's current row became `row` (0-based) by the user: moves the data set there.
@@ -152,10 +155,12 @@ class TDBGrid : public TWinControl {
   void ApplyColumn(const TColumn& column);
   void ApplyFixedColor();
 
-  TDBGridView* view_;
-  TDBGridModel* model_;
+  // The view goes with its window (a form deletes its widgets before its components).
+  QPointer<TDBGridView> view_;
+  std::unique_ptr<TDBGridModel> model_;
   std::unique_ptr<TDBGridLink> link_;
   TDataSource* dataSource_ = nullptr;
+  TDataSet* shown_ = nullptr;  // compared, never used, unless ShownDataSet() returns it
   std::vector<std::unique_ptr<TColumn>> columns_;
   TDBGridColumns columnList_{this};
   bool readOnly_ = false;

@@ -1,6 +1,8 @@
 #include "DfmReader.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 
 #include "Forms.h"
@@ -93,6 +95,18 @@ void AppendUtf8(String& out, unsigned code) {
   }
 }
 
+// Digits in `base` as a number; raises the load error when they do not fit.
+unsigned long long ParseDigits(const String& digits, int base, int line) {
+  unsigned long long value = 0;
+  for (char c : digits) {
+    unsigned digit = std::isdigit(static_cast<unsigned char>(c)) ? static_cast<unsigned>(c - '0')
+                                                                  : static_cast<unsigned>(std::tolower(c) - 'a' + 10);
+    if (value > (0x7FFFFFFFFFFFFFFFull - digit) / static_cast<unsigned>(base)) throw EDfmError(line, "number out of range");
+    value = value * static_cast<unsigned>(base) + digit;
+  }
+  return value;
+}
+
 class Lexer {
  public:
   explicit Lexer(const String& text) : text_(text) {
@@ -165,8 +179,8 @@ class Lexer {
       while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       if (pos_ == start) throw EDfmError(token.line, "bad hexadecimal number");
       token.kind = Tok::Integer;
-      token.integer = static_cast<long long>(std::stoull(text_.substr(start, pos_ - start), nullptr, 16));
-      if (negative) token.integer = -token.integer;
+      unsigned long long value = ParseDigits(text_.substr(start, pos_ - start), 16, token.line);
+      token.integer = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
       return token;
     }
     while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
@@ -179,14 +193,12 @@ class Lexer {
     String digits = text_.substr(start, pos_ - start);
     if (real) {
       token.kind = Tok::Float;
-      token.real = std::stod(digits) * (negative ? -1 : 1);
+      if (digits.size() > 40) throw EDfmError(token.line, "number out of range");
+      token.real = std::strtod(digits.c_str(), nullptr) * (negative ? -1 : 1);
     } else {
       token.kind = Tok::Integer;
-      try {
-        token.integer = std::stoll(digits) * (negative ? -1 : 1);
-      } catch (const std::exception&) {
-        throw EDfmError(token.line, "number out of range");
-      }
+      auto value = static_cast<long long>(ParseDigits(digits, 10, token.line));
+      token.integer = negative ? -value : value;
     }
     return token;
   }
@@ -220,7 +232,9 @@ class Lexer {
                                            : std::isdigit(static_cast<unsigned char>(text_[pos_]))))
           ++pos_;
         if (pos_ == start) throw EDfmError(token.line, "bad character code");
-        AppendUtf8(token.text, static_cast<unsigned>(std::stoul(text_.substr(start, pos_ - start), nullptr, hex ? 16 : 10)));
+        unsigned long long code = ParseDigits(text_.substr(start, pos_ - start), hex ? 16 : 10, token.line);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) throw EDfmError(token.line, "bad character code");
+        AppendUtf8(token.text, static_cast<unsigned>(code));
       } else {
         break;
       }
@@ -270,6 +284,7 @@ class Parser {
 
   DfmObject Object() {
     if (!IsWord("object")) throw EDfmError(token_.line, "'object' expected");
+    if (++depth_ > kMaxDepth) throw EDfmError(token_.line, "objects nested too deeply");
     DfmObject object;
     object.line = token_.line;
     Advance();
@@ -282,6 +297,7 @@ class Parser {
       else object.properties.push_back(Property());
     }
     Advance();
+    --depth_;
     return object;
   }
 
@@ -384,8 +400,10 @@ class Parser {
     return v;
   }
 
+  static constexpr int kMaxDepth = 100;
   Lexer lexer_;
   Token token_;
+  int depth_ = 0;
 };
 
 // ---- applying ----
@@ -433,6 +451,11 @@ void TDfmValue::Fail(const String& message) const { throw EDfmError(line_, messa
 long long TDfmValue::AsInteger() const {
   if (kind_ != Kind::Integer) Fail("integer expected");
   return integer_;
+}
+int TDfmValue::AsInt() const {
+  long long value = AsInteger();
+  if (value < INT32_MIN || value > INT32_MAX) Fail("number out of range");
+  return static_cast<int>(value);
 }
 double TDfmValue::AsFloat() const {
   if (kind_ != Kind::Integer && kind_ != Kind::Float) Fail("number expected");
@@ -492,6 +515,9 @@ void TFormLoader::ResolveReferences() {
     }
   }
   references_.clear();
+  std::vector<std::function<void()>> actions = std::move(afterLoad_);
+  afterLoad_.clear();
+  for (const auto& action : actions) action();
 }
 
 // ---- registry ----

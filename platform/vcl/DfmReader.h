@@ -48,7 +48,8 @@
 //       .Event("OnCellClick", &TDBGrid::OnCellClick);             // any std::function member
 //
 // The class must be constructible as `new T(owner)`. A TControl is placed in the enclosing
-// windowed control of the definition before its properties are set.
+// windowed control of the definition before its properties are set. Non-visual classes take
+// "TComponent" as their base: it reads the designer's Left and Top (no effect) and Tag.
 //
 // Where registrations run: every unit of the vcl library has one function that the reader calls
 // once before the first load: RegisterStdCtrls(), RegisterComCtrls(), ...; the units of the
@@ -83,7 +84,7 @@ class TDfmValue {
 
   // Each accessor raises the load error "<line>: ... expected" when the value has another kind.
   long long AsInteger() const;
-  int AsInt() const { return static_cast<int>(AsInteger()); }
+  int AsInt() const;  // also raises when the value does not fit an int
   double AsFloat() const;  // an integer also reads as a float
   bool AsBoolean() const;  // True / False
   const String& AsString() const;
@@ -134,6 +135,9 @@ class TFormLoader {
   // Runs `set` with the component named `name` once every component of the definition exists.
   void Reference(const String& name, const TDfmValue& where, std::function<void(TComponent*)> set);
 
+  // Runs `action` after every reference is resolved (a list's ItemIndex once its items exist).
+  void AfterLoad(std::function<void()> action) { afterLoad_.push_back(std::move(action)); }
+
   // For the reader.
   explicit TFormLoader(TForm* form) : form_(form) {}
   void ResolveReferences();
@@ -147,6 +151,7 @@ class TFormLoader {
   };
   TForm* form_;
   std::vector<PendingReference> references_;
+  std::vector<std::function<void()>> afterLoad_;
 };
 
 using TPropertySetter = std::function<void(TComponent* component, const TDfmValue& value, TFormLoader& loader)>;
@@ -186,7 +191,11 @@ class TClassRegistration {
     entry_.properties[name] = [setter](TComponent* c, const TDfmValue& v, TFormLoader&) {
       T* self = Cast(c, v);
       if constexpr (std::is_same_v<A, bool>) (self->*setter)(v.AsBoolean());
-      else if constexpr (std::is_integral_v<A>) (self->*setter)(static_cast<A>(v.AsInteger()));
+      else if constexpr (std::is_unsigned_v<A>) {
+        int value = v.AsInt();
+        if (value < 0) v.Fail("a negative number here");
+        (self->*setter)(static_cast<A>(value));
+      } else if constexpr (std::is_integral_v<A>) (self->*setter)(static_cast<A>(v.AsInt()));
       else if constexpr (std::is_floating_point_v<A>) (self->*setter)(static_cast<A>(v.AsFloat()));
       else (self->*setter)(v.AsString());
     };

@@ -14,7 +14,8 @@ TMessageBoxRecorder* gRecorder = nullptr;
 int FirstAnswer(int flags) { return (flags & 0x0F) == MB_YESNO ? IDYES : IDOK; }
 }  // namespace
 
-int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, int flags, bool centredOnScreen) {
+int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, int flags, bool centredOnScreen, int x,
+                    int y) {
   TRecordedBox box{kind, caption, text, flags, centredOnScreen};
   if (gRecorder) return gRecorder->Record(box);
   Application->Initialize();
@@ -38,7 +39,9 @@ int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, in
     case MB_YESNO: message.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: message.setStandardButtons(QMessageBox::Ok); break;
   }
-  if (centredOnScreen || !owner) {
+  if (!centredOnScreen && (x != -1 || y != -1)) {
+    message.move(x, y);
+  } else if (centredOnScreen || !owner) {
     message.adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
       message.move(screen->availableGeometry().center() - QPoint(message.width() / 2, message.height() / 2));
@@ -58,9 +61,7 @@ void ShowMessage(const String& message) {
 
 void ShowMessagePos(const String& message, int x, int y) {
   bool centred = x == -1 && y == -1;
-  (void)x;
-  (void)y;
-  ShowPlatformBox(TBoxKind::Message, message, Application->Title(), MB_OK, centred);
+  ShowPlatformBox(TBoxKind::Message, message, Application->Title(), MB_OK, centred, x, y);
 }
 
 // ---- the test seam ----

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -55,7 +56,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
 }
 
 TForm::~TForm() {
-  if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
+  if (Application->mainForm_ == this) {
+    // The application's session with this main form ends with it (tests create several).
+    Application->mainForm_ = nullptr;
+    if (!Application->running_) Application->terminated_ = false;
+  }
   if (QWidget* w = Widget()) static_cast<TFormWidget*>(w)->form = nullptr;
 }
 
@@ -109,6 +114,7 @@ int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
 
 void TForm::SetClientWidth(int value) {
+  value = std::clamp(value, 0, 1 << 20);
   QWidget* w = Widget();
   if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(value, w->height());
   else w->resize(value, w->height());
@@ -116,6 +122,7 @@ void TForm::SetClientWidth(int value) {
 }
 
 void TForm::SetClientHeight(int value) {
+  value = std::clamp(value, 0, 1 << 20);
   QWidget* w = Widget();
   if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(w->width(), value);
   else w->resize(w->width(), value);
@@ -236,6 +243,8 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
   if (QApplication::instance()) return;
   LoadFontAliases();
+  // Every size in a definition is in pixels and stays so at any screen DPI.
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   auto* app = new QApplication(gArgc, gArgv);  // lives until the process ends
   app->setQuitOnLastWindowClosed(false);
 }
@@ -256,7 +265,6 @@ String TApplication::Title() const {
 void TApplication::SetTitle(const String& value) {
   title_ = value;
   titleSet_ = true;
-  if (QApplication::instance()) QApplication::setApplicationDisplayName(QString());
 }
 
 void TApplication::FinishCreate(TForm* form) {

@@ -41,6 +41,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <set>
 #include <type_traits>
 #include <vector>

@@ -85,7 +85,7 @@ void TPicture::LoadFromFile(const String& fileName) {
 }
 
 void TPicture::LoadFromResource(const String& name) {
-  for (const char* type : {"PNG", "JPEG", "JPG"}) {
+  for (const char* type : {"PNG", "JPEG", "JPG", "ICO"}) {
     const ResourceBlock* block = FindModuleResource(name, type);
     if (!block) continue;
     QImage image;

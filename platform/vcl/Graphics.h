@@ -89,7 +89,7 @@ class TPicture : public TObject {
   // Loads the picture file; its format is told by the file's content. Raises Exception naming
   // the file when it is missing or unreadable; the picture then keeps what it had.
   void LoadFromFile(const String& fileName);
-  // Loads the resource `name` of type "PNG" or "JPEG" (tried in that order, letter case
+  // Loads the resource `name` of type "PNG", "JPEG", "JPG" or "ICO" (tried in that order, letter case
   // ignored). Raises EResNotFound when neither exists, Exception when it does not decode.
   void LoadFromResource(const String& name);
   void Clear();

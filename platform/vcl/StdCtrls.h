@@ -131,14 +131,11 @@ class TButton : public TWinControl {
   // it clears the flag of the window's other buttons.
   bool Default() const { return default_; }
   void SetDefault(bool value);
-  bool Cancel() const { return cancel_; }
-  void SetCancel(bool value) { cancel_ = value; }
   // Runs OnClick, also for an invisible or disabled button. Failures reach the caller.
   void Click();
 
  private:
   bool default_ = false;
-  bool cancel_ = false;
 };
 
 class TLabel : public TControl {
@@ -174,7 +171,6 @@ class TComboBox : public TWinControl {
   void SetItemIndex(int value);
   String Text() const;
   void SetText(const String& value);
-  bool Sorted() const { return false; }
 
   // The user typed into the box or chose an entry.
   TNotifyEvent OnChange;
@@ -192,6 +188,8 @@ class TListBox : public TWinControl {
  public:
   explicit TListBox(TComponent* owner);
   ~TListBox() override;
+  // OnClick (TControl) runs when the user chooses an entry with the mouse or the keys, also the
+  // entry already chosen; never when code changes the list or ItemIndex.
   TStrings* Items() const;
   // -1: nothing chosen.
   int ItemIndex() const;
@@ -199,8 +197,6 @@ class TListBox : public TWinControl {
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
   int Count() const;
-
-  // Runs OnClick when the user chooses an entry (mouse or keys), also the one already chosen.
 
  protected:
   QWidget* ScrollArea() const override;

@@ -22,4 +22,6 @@ TControl* ControlOfWidget(const QWidget* widget);
 #include "TestHooks.h"
 
 // Shows (or, under a TMessageBoxRecorder, records) a plain-text message box; returns the answer.
-int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, int flags, bool centredOnScreen);
+// `x`, `y`: the box's top-left corner on the screen when not centred (-1: centred on the main form).
+int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, int flags, bool centredOnScreen,
+                    int x = -1, int y = -1);

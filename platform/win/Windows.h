@@ -191,7 +191,8 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 // STILL_ACTIVE while it runs. FALSE for a bad handle.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 
-// Releases a handle from CreateProcessW; the process itself goes on. FALSE for a bad handle.
+// Releases a handle from CreateProcessW; the process itself goes on (one that was never waited
+// for is collected only when the caller ends). FALSE for a bad handle.
 BOOL CloseHandle(HANDLE handle);
 
 // ---- OLE ----

@@ -15,8 +15,7 @@ constexpr int kMaxRowsPerPage = 255;    // a row pointer holds the row number in
 constexpr size_t kMaxRowSize = kPageSize - kDataPageHeader - 2;
 constexpr size_t kMemoInlineMax = 1024;       // stored memo bytes kept inside the row
 constexpr size_t kLvalChunk = kMaxRowSize - 4;  // bytes of a chained long-value row after its link
-constexpr size_t kType0MapBytes = 64;          // the least bitmap of a type-0 usage map
-constexpr size_t kType0MapMaxBytes = 3968;     // beyond this a table's map goes through map pages
+constexpr size_t kType0MapBytes = 64;  // the bitmap of a type-0 usage map: 512 pages from its start
 constexpr size_t kMapPageBits = (kPageSize - 4) * 8;
 constexpr size_t kTdefColumnsAt = 63;
 constexpr size_t kColumnEntrySize = 25;
@@ -323,7 +322,7 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
       if (!std::holds_alternative<std::string>(*v)) throw std::runtime_error(Where(name, r, c.name) + ": a text is expected");
       std::u16string units;
       try {
-        units = Utf8ToUtf16(std::get<std::string>(*v));
+        if (c.type != kOle) units = Utf8ToUtf16(std::get<std::string>(*v));
       } catch (const std::runtime_error& e) {
         throw std::runtime_error(Where(name, r, c.name) + ": " + e.what());
       }
@@ -333,7 +332,7 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
                                    " characters exceed the field size " + std::to_string(textSizes[i]));
         cell.bytes = Utf16Bytes(units);
       } else {
-        std::string bytes = Utf16Bytes(units);
+        std::string bytes = c.type == kOle ? std::get<std::string>(*v) : Utf16Bytes(units);
         if (bytes.size() > 0xFFFFFF) throw std::runtime_error(Where(name, r, c.name) + ": memo longer than 16 MB");
         cell.memo = PlanMemo(std::move(bytes));
       }
@@ -388,11 +387,10 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
 // type 1 (pointers to map pages, each covering a fixed range of pages), writing those pages.
 std::string UsageMapRow(FileWriter& w, const UsageMap& m, bool marked) {
   std::string row;
-  size_t bytes = std::max(kType0MapBytes, (static_cast<size_t>(m.count) + 7) / 8);
-  if (bytes <= kType0MapMaxBytes) {
+  if (m.count <= kType0MapBytes * 8) {
     row += '\0';
     Append32(row, m.first);
-    std::string bitmap(bytes, '\0');
+    std::string bitmap(kType0MapBytes, '\0');
     if (marked)
       for (uint32_t i = 0; i < m.count; ++i) bitmap[i / 8] = static_cast<char>(bitmap[i / 8] | (1 << (i % 8)));
     return row + bitmap;
@@ -529,12 +527,14 @@ std::string WriteDatabase(const std::vector<TableDef>& tables) {
   std::vector<std::pair<std::string, uint8_t>> catalogDefs = {
       {"Id", kLong}, {"Name", kText}, {"Type", kInt}, {"Flags", kLong}, {"LvProp", kOle}};
   std::vector<int> catalogSizes = {0, 128, 0, 0, 0};
-  auto catalogRow = [](size_t page, const std::string& name, int64_t flags) {
-    return std::vector<Value>{static_cast<int64_t>(page), name, int64_t{1}, flags, std::nullopt};
+  auto catalogRow = [](size_t page, const std::string& name, int64_t flags, const std::string& properties) {
+    Value props = properties.empty() ? Value() : Value(properties);
+    return std::vector<Value>{static_cast<int64_t>(page), name, int64_t{1}, flags, props};
   };
   std::vector<std::vector<Value>> catalogRows;
-  catalogRows.push_back(catalogRow(2, "MSysObjects", INT32_MIN));  // flag 0x80000000: system
-  for (const Written& t : written) catalogRows.push_back(catalogRow(t.tdefPage, t.name, 0));
+  catalogRows.push_back(catalogRow(2, "MSysObjects", INT32_MIN, ""));  // flag 0x80000000: system
+  for (size_t i = 0; i < written.size(); ++i)
+    catalogRows.push_back(catalogRow(written[i].tdefPage, written[i].name, 0, tables[i].properties));
   Written catalog = WriteTable(w, catalogTdef, "MSysObjects", true, LayOut(catalogDefs, catalogSizes), catalogSizes, catalogRows);
 
   // Usage maps: two rows per table (used pages, pages with free space) on pages of no table.

@@ -29,6 +29,8 @@ struct TableDef {
   std::string name;  // UTF-8, at most 64 characters
   std::vector<FieldDef> fields;
   std::vector<std::vector<Value>> rows;  // each row holds one value per field, in field order
+  // The table's property block as the catalog stores it (raw bytes); empty: no properties.
+  std::string properties = {};
 };
 
 // Returns the bytes of the Jet 4.0 file holding `tables` in their order, their fields and rows in

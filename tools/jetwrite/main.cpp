@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--key") {
       if (++i == argc) return Usage();
-      std::string spec = argv[i];
-      size_t eq = spec.find('=');
+      std::string pair = argv[i];
+      size_t eq = pair.find('=');
       if (eq == std::string::npos || eq == 0) return Usage();
-      keys[spec.substr(0, eq)] = spec.substr(eq + 1);
+      keys[pair.substr(0, eq)] = pair.substr(eq + 1);
     } else if (arg.rfind("--", 0) == 0) {
       return Usage();
     } else {

@@ -37,7 +37,9 @@ int Utf16Units(const String& text, size_t begin, size_t end) {
 
 int TextPos(const String& sub, const String& text) {
   if (sub.empty()) return 0;
-  const size_t at = text.find(sub);
+  size_t at = text.find(sub);
+  // Only a match that starts a character counts (an entry of stray continuation bytes).
+  while (at != String::npos && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) at = text.find(sub, at + 1);
   return at == String::npos ? 0 : Utf16Units(text, 0, at) + 1;
 }
 

@@ -92,3 +92,33 @@ String TestProgramFolder() {
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
+
+void ExpectPlacements(TForm* form, const std::vector<Placement>& placements) {
+  for (const Placement& p : placements) {
+    SCOPED_TRACE(p.name);
+    auto* control = dynamic_cast<TControl*>(form->FindComponent(p.name));
+    ASSERT_TRUE(control != nullptr);
+    ASSERT_TRUE(control->Parent() != nullptr);
+    EXPECT_EQ(control->Parent()->Name(), p.parent);
+    if (p.left >= 0) {
+      EXPECT_EQ(control->Left(), p.left);
+    }
+    if (p.top >= 0) {
+      EXPECT_EQ(control->Top(), p.top);
+    }
+    if (p.width >= 0) {
+      EXPECT_EQ(control->Width(), p.width);
+    }
+    if (p.height >= 0) {
+      EXPECT_EQ(control->Height(), p.height);
+    }
+  }
+}
+
+void CloseMainWindow(TForm* form, TButton* exitButton, CloseWay way) {
+  if (way == CloseWay::ExitButton) ClickControl(exitButton);
+  else form->Widget()->window()->close();
+  ProcessMessagesFor(20);
+}
+
+const char* CloseWayName(CloseWay way) { return way == CloseWay::ExitButton ? "ExitButton" : "CloseBox"; }

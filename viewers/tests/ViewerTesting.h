@@ -41,3 +41,18 @@ bool HasFocus(TWinControl* control);
 
 // The folder of the running test executable, without a trailing separator.
 String TestProgramFolder();
+
+// Where a component of a window stands: its parent's name and its bounds (-1: not checked).
+struct Placement {
+  const char* name;
+  const char* parent;
+  int left, top, width, height;
+};
+// Checks each placement against the components of `form` (test expectations, one per value).
+void ExpectPlacements(TForm* form, const std::vector<Placement>& placements);
+
+// Closes the main window the two ways a person can: its "退出" button or the window's close box.
+enum class CloseWay { ExitButton, CloseBox };
+void CloseMainWindow(TForm* form, TButton* exitButton, CloseWay way);
+// "ExitButton" or "CloseBox", for test names.
+const char* CloseWayName(CloseWay way);

@@ -2,6 +2,8 @@
 // books, repeated jumps, edited texts, keyboard choices.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QApplication>
 #include <QTest>
 
@@ -109,6 +111,7 @@ TEST_F(BookNavigation, EveryEntryJumpsToItsHeading) {
     EXPECT_EQ(TopLineInView(Form1->Memo2), rows[i].lineNumber - 1) << "the heading line is the top line of the view";
     EXPECT_TRUE(HasFocus(Form1->Memo2));
   }
+  SaveWindowPicture(Form1, String(VIEWER_PROGRAM) + "-book");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 

@@ -6,8 +6,9 @@
 //       quoted strings of a string list, one a line at the placeholder's indentation.
 //   viewergen pages <recipes.tsv> <folder>
 //       Writes the recipe pages medic_wine1.html ... into <folder>, one per line of the table
-//       (title, 配方, 制法, 用法, 功效, 注意, charset). A page with charset "utf-8" declares it and is
-//       written in UTF-8; every other page declares none and is written in the ANSI code page.
+//       (title, 配方, 制法, 用法, 功效, 注意, charset[, markup]). A page with charset "utf-8" declares
+//       it and is written in UTF-8; every other page declares none and is written in the ANSI code
+//       page. The optional markup (a page's script) goes at the end of the page's body as it is.
 //   viewergen banner <out.png> <width> <height> <title> <subtitle>
 //       Draws a banner picture (or, with subtitle "-", a square program icon).
 #include <QtGui/QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -93,6 +95,18 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     text.replace(at, from.size(), to);
 }
 
+// The first "@KEY@" (upper-case letters, digits, "_") still in `text`, or "".
+std::string LeftPlaceholder(const std::string& text) {
+  for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && (std::isupper(static_cast<unsigned char>(text[end])) ||
+                                 std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+      ++end;
+    if (end > at + 1 && end < text.size() && text[end] == '@') return text.substr(at, end - at + 1);
+  }
+  return "";
+}
+
 int MakeDefinition(int argc, char** argv) {
   if (argc < 4) Fail("dfm <template> <out> [--text|--column|--value KEY=...]...");
   std::string text = ReadFile(argv[2]);
@@ -118,8 +132,7 @@ int MakeDefinition(int argc, char** argv) {
     if (list.empty()) Fail(value + " is empty");
     text.replace(at, placeholder.size(), list);
   }
-  if (text.find("@\n") != std::string::npos || text.find("@)") != std::string::npos)
-    Fail("a placeholder was left in " + std::string(argv[2]));
+  if (std::string left = LeftPlaceholder(text); !left.empty()) Fail(left + " was not given for " + argv[2]);
   WriteFile(argv[3], text);
   return 0;
 }
@@ -142,7 +155,7 @@ int MakePages(int argc, char** argv) {
   const char* headings[] = {"【配方】", "【制法】", "【用法】", "【功效】", "【注意】"};
   for (size_t n = 1; n <= rows.size(); ++n) {
     std::vector<std::string> f = SplitTabs(rows[n - 1]);
-    if (f.size() != 7) Fail("recipe " + std::to_string(n) + ": 7 fields expected");
+    if (f.size() != 7 && f.size() != 8) Fail("recipe " + std::to_string(n) + ": 7 or 8 fields expected");
     const bool utf8 = f[6] == "utf-8";
     if (!utf8 && !f[6].empty()) Fail("recipe " + std::to_string(n) + ": unknown charset " + f[6]);
     std::string page = "<html>\n<head>\n";
@@ -153,6 +166,7 @@ int MakePages(int argc, char** argv) {
     if (n > 1) page += "<a href=\"medic_wine" + std::to_string(n - 1) + ".html\">上一方</a> ";
     if (n < rows.size()) page += "<a href=\"medic_wine" + std::to_string(n + 1) + ".html\">下一方</a> ";
     page += "<a href=\"medic_wine" + std::to_string(n) + ".html\" target=\"_blank\">在新窗口中打开</a></p>\n";
+    if (f.size() == 8) page += f[7] + "\n";
     page += "</body>\n</html>\n";
     WriteFile(folder + "/medic_wine" + std::to_string(n) + ".html", utf8 ? page : StringToAnsi(page));
   }

@@ -274,7 +274,9 @@ TEST_F(ArticleBrowser, TheCategoryFilterListsTheArticlesOfThePath) {
     EXPECT_EQ(Keys(), c.keys);
     EXPECT_EQ(Panel(0), c.status);
     ASSERT_EQ(boxes.Boxes().size(), c.noHit ? 1u : 0u);
-    if (c.noHit) EXPECT_EQ(boxes.Boxes()[0].text, kNoHit);
+    if (c.noHit) {
+      EXPECT_EQ(boxes.Boxes()[0].text, kNoHit);
+    }
     // All fields of Article, with the title layout.
     ASSERT_EQ(Form1->DBGrid1->Columns()->Count(), 4);
     EXPECT_FALSE(Form1->DBGrid1->Columns(0)->Visible());
@@ -286,6 +288,7 @@ TEST_F(ArticleBrowser, TheCategoryFilterListsTheArticlesOfThePath) {
   Form1->Button1->Click();
   EXPECT_TRUE(Form1->ListBox_ClassName->Visible());
   EXPECT_EQ(Form1->ListBox_ClassName->ItemIndex(), 2);
+  SaveWindowPicture(Form1, kProgram.title + "-categories");
 }
 
 TEST_F(ArticleBrowser, TheStatusNamesTheSearchBoxNeverTheCategory) {
@@ -368,6 +371,8 @@ TEST_F(ArticleBrowser, AClickWritesTheArticlePageAndShowsIt) {
     EXPECT_EQ(Screen->Cursor(), crDefault);
   }
   EXPECT_TRUE(boxes.Boxes().empty());
+  ClickArticle("感冒");
+  SaveWindowPicture(Form1, kProgram.title + "-page");
   // Nothing left the page folder.
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(Folder() / "Temp")) files += entry.is_regular_file();

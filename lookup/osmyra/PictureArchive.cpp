@@ -1,0 +1,83 @@
+#include "PictureArchive.h"
+
+#include <sys/stat.h>
+
+#include <cwchar>
+#include <string>
+
+#include "Forms.h"
+#include "SysUtils.h"
+#include "Windows.h"
+#include "res.h"
+
+namespace {
+
+// The command line is handed over in a writable buffer of this many characters plus the NUL.
+constexpr std::size_t kCommandLineCapacity = 512;
+
+// Adds the owner's execute permission: the written program file is readable by its owner only.
+void MakeExecutable(const String& path) {
+  struct stat info {};
+  const String native = ResolvePath(path);
+  if (::lstat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    ::chmod(native.c_str(), (info.st_mode & 07777) | S_IXUSR);
+}
+
+// Whether anything (a file, a folder, a link) lies at `path`.
+bool Exists(const String& path) {
+  struct stat info {};
+  return ::lstat(ResolvePath(path).c_str(), &info) == 0;
+}
+
+// Removes `folder` with everything in it; a symbolic link inside is removed as a link.
+void RemoveFolder(const String& folder) {
+  std::wstring from = StringToWide(folder);
+  from.push_back(L'\0');  // the list's closing NUL; c_str() adds the second one
+  SHFILEOPSTRUCTW operation{};
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = from.c_str();
+  operation.pTo = L"";
+  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+  SHFileOperationW(&operation);
+}
+
+}  // namespace
+
+bool RunAndWait(const String& commandLine, int showMode, const String& currentDirectory) {
+  const std::wstring wide = StringToWide(commandLine);
+  if (wide.size() > kCommandLineCapacity) return false;
+  wchar_t buffer[kCommandLineCapacity + 1] = {};
+  std::wmemcpy(buffer, wide.data(), wide.size());
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showMode);
+  PROCESS_INFORMATION process{};
+  const std::wstring folder = StringToWide(currentDirectory);
+  if (!CreateProcessW(nullptr, buffer, nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS,
+                      nullptr, currentDirectory.empty() ? nullptr : folder.c_str(), &startup, &process))
+    return false;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 1;
+  if (!GetExitCodeProcess(process.hProcess, &status)) status = 1;
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return status == 0;
+}
+
+void InstallPictureArchive(const String& archiveName, const String& targetFolder) {
+  try {
+    Application->ProcessMessages();
+    const String program = targetFolder + archiveName + ".exe";
+    const String unpacked = targetFolder + archiveName;
+    const bool unpackedBefore = Exists(unpacked);
+    SaveResourceToFile(archiveName, "exe", program);
+    MakeExecutable(program);
+    const bool extracted = RunAndWait("\"" + program + "\" -y", SW_SHOW, targetFolder);
+    DeleteFileW(StringToWide(program).c_str());
+    if (!extracted && !unpackedBefore) RemoveFolder(unpacked);
+  } catch (...) {
+    // Silent by design: the pictures stay missing and the next start tries again.
+  }
+}

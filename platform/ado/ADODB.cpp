@@ -1,0 +1,516 @@
+#include "ADODB.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "JetReader.h"
+#include "SqlLike.h"
+#include "SysUtils.h"
+
+namespace {
+
+const char kJetProvider[] = "Microsoft.Jet.OLEDB.4.0";
+
+bool SameText(const String& a, const String& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (std::tolower(x) != std::tolower(y)) return false;
+  }
+  return true;
+}
+
+// The class library's messages name the component first when it has a name.
+String Named(const TComponent* c, const String& message) { return c->Name().empty() ? message : c->Name() + ": " + message; }
+
+[[noreturn]] void ClosedDataSet() { throw EDatabaseError("Cannot perform this operation on a closed dataset"); }
+
+TFieldType TypeOfDeclaration(const char* decl) {
+  if (!decl) return ftUnknown;
+  String d = decl;
+  if (d == "INTEGER") return ftInteger;
+  if (d == "DOUBLE") return ftFloat;
+  if (d == "TEXT") return ftString;
+  if (d == "BOOLEAN") return ftBoolean;
+  if (d == "DATETIME") return ftDateTime;
+  if (d == "BLOB") return ftBlob;
+  return ftUnknown;
+}
+
+}  // namespace
+
+// ---- Variant ----
+
+String Variant::ToString() const {
+  switch (value_.index()) {
+    case 1: return std::to_string(std::get<int64_t>(value_));
+    case 2: {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.15g", std::get<double>(value_));
+      return text;
+    }
+    case 3: return std::get<String>(value_);
+    default: throw EVariantError("Could not convert variant of type (Null) into type (String)");
+  }
+}
+
+int64_t Variant::ToInteger() const {
+  switch (value_.index()) {
+    case 1: return std::get<int64_t>(value_);
+    case 2: return static_cast<int64_t>(std::get<double>(value_));
+    case 3: {
+      const String& s = std::get<String>(value_);
+      char* end = nullptr;
+      long long v = std::strtoll(s.c_str(), &end, 10);
+      if (s.empty() || *end != '\0') throw EVariantError("Could not convert variant of type (String) into type (Integer)");
+      return v;
+    }
+    default: throw EVariantError("Could not convert variant of type (Null) into type (Integer)");
+  }
+}
+
+// ---- TADOConnection ----
+
+TADOConnection::TADOConnection(TComponent* owner) : TComponent(owner) {}
+
+TADOConnection::~TADOConnection() {
+  Close();
+  for (TADOQuery* q : queries_) q->connection_ = nullptr;
+}
+
+void TADOConnection::SetConnectionString(const String& text) {
+  if (Connected()) throw EDatabaseError("Operation is not allowed when the object is open");
+  connectionString_ = text;
+}
+
+String TADOConnection::ConnectionStringValue(const String& key) const {
+  // "key=value;key=value"; a value may stand in double or single quotes.
+  size_t i = 0;
+  const String& s = connectionString_;
+  while (i < s.size()) {
+    size_t eq = s.find('=', i);
+    if (eq == String::npos) break;
+    String name = Trim(s.substr(i, eq - i));
+    size_t v = eq + 1;
+    while (v < s.size() && s[v] == ' ') ++v;
+    String value;
+    size_t next;
+    if (v < s.size() && (s[v] == '"' || s[v] == '\'')) {
+      size_t close = s.find(s[v], v + 1);
+      if (close == String::npos) close = s.size();
+      value = s.substr(v + 1, close - v - 1);
+      next = s.find(';', close);
+    } else {
+      next = s.find(';', v);
+      value = Trim(s.substr(v, next == String::npos ? String::npos : next - v));
+    }
+    if (SameText(name, key)) return value;
+    if (next == String::npos) break;
+    i = next + 1;
+  }
+  return "";
+}
+
+String TADOConnection::Provider() const {
+  String p = ConnectionStringValue("Provider");
+  return p.empty() ? provider_ : p;
+}
+
+void TADOConnection::Open() {
+  if (Connected()) return;
+  if (!SameText(Provider(), kJetProvider)) throw EDatabaseError("Provider cannot be found. It may not be properly installed.");
+  String source = ConnectionStringValue("Data Source");
+  if (source.empty()) throw EDatabaseError("The connection string names no data source");
+  String path = ResolvePath(source);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw EDatabaseError("Cannot create the database copy in memory");
+  }
+  try {
+    jet::LoadJetFile(path, db);
+  } catch (const Exception& e) {
+    sqlite3_close(db);
+    throw EDatabaseError(e.Message());
+  }
+  ado::InstallLike(db);
+  db_ = db;
+  if (AfterConnect) AfterConnect(this);
+}
+
+void TADOConnection::Close() {
+  if (!db_) return;
+  std::vector<TADOQuery*> open = queries_;
+  for (TADOQuery* q : open) q->Close();
+  sqlite3_close(db_);
+  db_ = nullptr;
+  if (AfterDisconnect) AfterDisconnect(this);
+}
+
+void TADOConnection::Attach(TADOQuery* query) { queries_.push_back(query); }
+void TADOConnection::Detach(TADOQuery* query) {
+  queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
+}
+
+// ---- TField ----
+
+TField::TField(TDataSet* dataSet, int index, String name, TFieldType type)
+    : dataSet_(dataSet), index_(index), name_(std::move(name)), type_(type) {}
+
+bool TField::IsNull() const { return dataSet_->CurrentValue(index_).IsNull(); }
+
+String TField::AsString() const {
+  const Variant& v = dataSet_->CurrentValue(index_);
+  if (v.IsNull()) return "";
+  if (type_ == ftBoolean) return v.ToInteger() ? "True" : "False";
+  return v.ToString();
+}
+
+int TField::AsInteger() const {
+  const Variant& v = dataSet_->CurrentValue(index_);
+  if (v.IsNull()) return 0;
+  try {
+    return static_cast<int>(v.ToInteger());
+  } catch (const EVariantError&) {
+    throw EConvertError("'" + v.ToString() + "' is not a valid integer value");
+  }
+}
+
+Variant TField::Value() const { return dataSet_->CurrentValue(index_); }
+
+void TField::SetAsString(const String& text) { SetValue(Variant(text)); }
+
+void TField::SetValue(const Variant& value) { dataSet_->SetCurrentValue(index_, value); }
+
+// ---- TDataSet ----
+
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
+
+TDataSet::~TDataSet() {
+  Close();
+  for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+}
+
+template <class F>
+void TDataSet::Notify(F f) {
+  std::vector<TDataSource*> sources = sources_;
+  for (TDataSource* s : sources) {
+    std::vector<TDataLink*> links = s->links_;
+    for (TDataLink* link : links) f(link);
+    if (s->OnDataChange) s->OnDataChange(s);
+  }
+}
+
+void TDataSet::Open() {
+  if (Active()) return;
+  Result result = Execute();
+  fields_.clear();
+  for (size_t i = 0; i < result.names.size(); ++i)
+    fields_.push_back(std::make_unique<TField>(this, static_cast<int>(i), result.names[i], result.types[i]));
+  rows_ = std::move(result.rows);
+  state_ = dsBrowse;
+  current_ = 0;
+  bof_ = true;
+  eof_ = rows_.empty();
+  Notify([this](TDataLink* l) { l->DataSetOpened(this); });
+  if (AfterOpen) AfterOpen(this);
+}
+
+void TDataSet::Close() {
+  if (!Active()) return;
+  state_ = dsInactive;
+  rows_.clear();
+  editBuffer_.clear();
+  Notify([this](TDataLink* l) { l->DataSetClosed(this); });
+  fields_.clear();
+  if (AfterClose) AfterClose(this);
+}
+
+void TDataSet::CheckActive() const {
+  if (!Active()) ClosedDataSet();
+}
+
+int TDataSet::RecordCount() const {
+  CheckActive();
+  return static_cast<int>(rows_.size());
+}
+
+bool TDataSet::Eof() const {
+  CheckActive();
+  return eof_;
+}
+
+bool TDataSet::Bof() const {
+  CheckActive();
+  return bof_;
+}
+
+void TDataSet::MoveTo(int index, bool towardStart) {
+  CheckActive();
+  if (state_ == dsEdit) Post();
+  int last = static_cast<int>(rows_.size()) - 1;
+  int target = std::clamp(index, 0, std::max(last, 0));
+  bool moved = target != current_;
+  bof_ = rows_.empty() || (towardStart && index < 0);
+  eof_ = rows_.empty() || (!towardStart && index > last);
+  current_ = target;
+  if (moved) {
+    Notify([this](TDataLink* l) { l->RecordMoved(this); });
+    if (AfterScroll) AfterScroll(this);
+  }
+}
+
+void TDataSet::First() {
+  MoveTo(0, true);
+  bof_ = true;
+}
+
+void TDataSet::Last() {
+  MoveTo(static_cast<int>(rows_.size()) - 1, false);
+  eof_ = true;
+}
+
+void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Prior() { MoveBy(-1); }
+
+int TDataSet::MoveBy(int distance) {
+  CheckActive();
+  if (distance == 0) return 0;
+  int before = current_;
+  // Moving forward from the last record (or back from the first) sets Eof (Bof) without moving.
+  long long target = static_cast<long long>(current_) + distance;
+  target = std::clamp<long long>(target, distance < 0 ? -1 : 0, static_cast<long long>(rows_.size()));
+  MoveTo(static_cast<int>(target), distance < 0);
+  return current_ - before;
+}
+
+int TDataSet::RecNo() const {
+  CheckActive();
+  return rows_.empty() ? 0 : current_ + 1;
+}
+
+void TDataSet::SetRecNo(int recNo) {
+  CheckActive();
+  if (rows_.empty()) return;
+  MoveTo(std::clamp(recNo - 1, 0, static_cast<int>(rows_.size()) - 1), false);
+}
+
+int TDataSet::FieldCount() const { return static_cast<int>(fields_.size()); }
+
+TField* TDataSet::Fields(int index) const {
+  CheckActive();
+  if (index < 0 || index >= FieldCount()) throw EDatabaseError("List index out of bounds (" + IntToStr(index) + ")");
+  return fields_[index].get();
+}
+
+TField* TDataSet::FindField(const String& name) const {
+  for (const auto& f : fields_)
+    if (SameText(f->FieldName(), name)) return f.get();
+  return nullptr;
+}
+
+TField* TDataSet::FieldByName(const String& name) const {
+  CheckActive();
+  TField* f = FindField(name);
+  if (!f) throw EDatabaseError(Named(this, "Field '" + name + "' not found"));
+  return f;
+}
+
+void TDataSet::Edit() {
+  CheckActive();
+  if (state_ == dsEdit) return;
+  if (rows_.empty()) throw EDatabaseError("Cannot edit an empty dataset");
+  editBuffer_ = rows_[current_];
+  state_ = dsEdit;
+}
+
+void TDataSet::Post() {
+  CheckActive();
+  if (state_ != dsEdit) return;
+  std::vector<int> changed;
+  for (size_t i = 0; i < editBuffer_.size(); ++i)
+    if (!(editBuffer_[i] == rows_[current_][i])) changed.push_back(static_cast<int>(i));
+  rows_[current_] = std::move(editBuffer_);
+  editBuffer_.clear();
+  state_ = dsBrowse;
+  for (int field : changed) Notify([this, field](TDataLink* l) { l->FieldChanged(this, current_, field); });
+}
+
+void TDataSet::Cancel() {
+  CheckActive();
+  editBuffer_.clear();
+  state_ = dsBrowse;
+}
+
+const Variant& TDataSet::RecordValue(int record, int field) const {
+  CheckActive();
+  return rows_.at(record).at(field);
+}
+
+const Variant& TDataSet::CurrentValue(int field) const {
+  CheckActive();
+  static const Variant kNull;
+  if (rows_.empty()) return kNull;
+  return state_ == dsEdit ? editBuffer_.at(field) : rows_[current_].at(field);
+}
+
+void TDataSet::SetCurrentValue(int field, const Variant& value) {
+  CheckActive();
+  if (state_ != dsEdit) throw EDatabaseError("Dataset not in edit or insert mode");
+  editBuffer_.at(field) = value;
+}
+
+// ---- TParameters ----
+
+TParameter* TParameters::FindParam(const String& name) const {
+  for (const auto& p : items_)
+    if (SameText(p->Name(), name)) return p.get();
+  return nullptr;
+}
+
+TParameter* TParameters::ParamByName(const String& name) const {
+  TParameter* p = FindParam(name);
+  if (!p) throw EDatabaseError("Parameter '" + name + "' not found");
+  return p;
+}
+
+void TParameters::ParseSQL(const String& sql) {
+  std::vector<std::unique_ptr<TParameter>> found;
+  auto isNameChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
+  for (size_t i = 0; i < sql.size(); ++i) {
+    char c = sql[i];
+    if (c == '\'' || c == '"' || c == '[' || c == '`') {  // literals and quoted names hold no markers
+      char close = c == '[' ? ']' : c;
+      size_t end = sql.find(close, i + 1);
+      i = end == String::npos ? sql.size() : end;
+    } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+      size_t end = sql.find('\n', i);
+      i = end == String::npos ? sql.size() : end;
+    } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+      size_t end = sql.find("*/", i + 2);
+      i = end == String::npos ? sql.size() : end + 1;
+    } else if (c == ':' && i + 1 < sql.size() && isNameChar(static_cast<unsigned char>(sql[i + 1]))) {
+      size_t end = i + 1;
+      while (end < sql.size() && isNameChar(static_cast<unsigned char>(sql[end]))) ++end;
+      String name = sql.substr(i + 1, end - i - 1);
+      bool seen = false;
+      for (const auto& p : found) seen = seen || SameText(p->Name(), name);
+      if (!seen) {
+        auto p = std::make_unique<TParameter>(name);
+        if (TParameter* old = FindParam(name)) p->SetValue(old->Value());
+        found.push_back(std::move(p));
+      }
+      i = end - 1;
+    }
+  }
+  items_ = std::move(found);
+}
+
+// ---- TADOQuery ----
+
+TADOQuery::TADOQuery(TComponent* owner) : TDataSet(owner) {
+  sql_.OnChange = [this](TObject*) {
+    Close();
+    parameters_.ParseSQL(sql_.Text());
+  };
+}
+
+TADOQuery::~TADOQuery() {
+  Close();
+  if (connection_) connection_->Detach(this);
+}
+
+void TADOQuery::SetConnection(TADOConnection* connection) {
+  if (connection == connection_) return;
+  Close();
+  if (connection_) connection_->Detach(this);
+  connection_ = connection;
+  if (connection_) connection_->Attach(this);
+}
+
+TDataSet::Result TADOQuery::Execute() {
+  if (!connection_) throw EDatabaseError(Named(this, "Missing Connection or ConnectionString"));
+  connection_->Open();
+  sqlite3* db = connection_->Handle();
+  String text = sql_.Text();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+    String reason = stmt ? sqlite3_errmsg(db) : (Trim(text).empty() ? "the statement is empty" : sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    throw EDatabaseError(reason);
+  }
+  struct Finalize {
+    sqlite3_stmt* s;
+    ~Finalize() { sqlite3_finalize(s); }
+  } finalize{stmt};
+
+  for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+    const char* marker = sqlite3_bind_parameter_name(stmt, i);
+    if (!marker) throw EDatabaseError("Parameters are written as :Name");
+    TParameter* p = parameters_.ParamByName(marker + 1);
+    const Variant& v = p->Value();
+    if (v.IsNull()) {
+      sqlite3_bind_null(stmt, i);
+    } else if (v.IsInteger()) {
+      sqlite3_bind_int64(stmt, i, v.ToInteger());
+    } else if (v.IsFloat()) {
+      sqlite3_bind_double(stmt, i, std::strtod(v.ToString().c_str(), nullptr));
+    } else {
+      String s = v.ToString();
+      sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+  }
+
+  Result result;
+  int columns = sqlite3_column_count(stmt);
+  if (columns == 0) throw EDatabaseError(Named(this, "the statement returns no records"));
+  for (int c = 0; c < columns; ++c) {
+    result.names.push_back(sqlite3_column_name(stmt, c));
+    result.types.push_back(TypeOfDeclaration(sqlite3_column_decltype(stmt, c)));
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<Variant> row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, c))); break;
+        case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, c)); break;
+        case SQLITE_NULL: row.emplace_back(); break;
+        default: {
+          const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+          row.emplace_back(String(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+        }
+      }
+    }
+    result.rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) throw EDatabaseError(sqlite3_errmsg(db));
+  return result;
+}
+
+// ---- TDataSource ----
+
+TDataSource::TDataSource(TComponent* owner) : TComponent(owner) {}
+
+TDataSource::~TDataSource() {
+  std::vector<TDataLink*> links = links_;
+  for (TDataLink* l : links) l->DataSourceDestroyed(this);
+  SetDataSet(nullptr);
+}
+
+void TDataSource::SetDataSet(TDataSet* dataSet) {
+  if (dataSet == dataSet_) return;
+  if (dataSet_) dataSet_->sources_.erase(std::remove(dataSet_->sources_.begin(), dataSet_->sources_.end(), this), dataSet_->sources_.end());
+  dataSet_ = dataSet;
+  if (dataSet_) dataSet_->sources_.push_back(this);
+}
+
+void TDataSource::AddDataLink(TDataLink* link) {
+  if (std::find(links_.begin(), links_.end(), link) == links_.end()) links_.push_back(link);
+}
+
+void TDataSource::RemoveDataLink(TDataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
