@@ -5,7 +5,7 @@
 //
 // The reading child sends its reports to /dev/null; for a fuzzing run that sets
 // TCM_FUZZ_CHILD_LOGS to the log_path prefix of ASAN_OPTIONS, a report the child left there
-// stops the run on the input that made it.
+// stops the run on the input that made it. TCM_FUZZ_VERBOSE set: each input's outcome on stderr.
 #include <unistd.h>
 
 #include <cstddef>

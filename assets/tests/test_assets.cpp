@@ -126,11 +126,14 @@ TEST(SampleDatabases, EncipheredFieldsReadWithTheBuildsKeysAndOneDoesNot) {
       } else if (value->empty()) {
         ++empty;
       } else {
-        EXPECT_EQ(value->find_first_not_of("0123456789ABCDEF"), String::npos) << "stored as upper-case hex";
+        const bool hex = value->find_first_not_of("0123456789ABCDEF") == String::npos;
         const String plain = Decipher(*value, c.key);
-        if (plain.empty()) {
+        if (!hex) {
+          // The one value per program that is no cipher text at all: it shows as nothing.
+          EXPECT_EQ(plain, "") << *value;
           withUnreadable.insert(c.program);
         } else {
+          EXPECT_FALSE(plain.empty()) << *value;
           ++readable;
           EXPECT_EQ(StringToAnsi(plain).size(), DESDecryptHex(StringToAnsi(*value), c.key).size()) << plain;
           // A wrong key gives no such text.

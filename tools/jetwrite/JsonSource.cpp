@@ -87,6 +87,13 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
           } else if (f.type == FieldType::Long || f.type == FieldType::Integer) {
             if (!it->is_number_integer()) throw std::runtime_error(rwhere + ", field \"" + f.name + "\": a whole number is expected");
             row.emplace_back(it->get<int64_t>());
+          } else if (it->is_object() && !ciphers[i].empty()) {
+            // {"stored": "..."}: the text stands in the file as written, not enciphered (for
+            // content that must carry a cipher field no key opens).
+            OnlyMembers(*it, {"stored"}, rwhere + ", field \"" + f.name + "\"");
+            if (!it->contains("stored") || !(*it)["stored"].is_string())
+              throw std::runtime_error(rwhere + ", field \"" + f.name + "\": \"stored\" must be a text");
+            row.emplace_back((*it)["stored"].get<std::string>());
           } else {
             if (!it->is_string()) throw std::runtime_error(rwhere + ", field \"" + f.name + "\": a text is expected");
             std::string value = it->get<std::string>();

@@ -289,6 +289,26 @@ TEST(JetWrite, CipherFieldsDecipherToTheSourceText) {
     q.Next();
   }
 }
+
+TEST(JetWrite, StoredCipherValueStandsAsWrittenAndDeciphersToNothing) {
+  Folder dir;
+  json source = {{"tables",
+                  {{{"name", "data"},
+                    {"fields", {{{"name", "内容2"}, {"type", "memo"}, {"cipher", "varnel"}}}},
+                    {"rows", {{{"内容2", {{"stored", "12ZZ34"}}}}, {{"内容2", "明文"}}}}}}}};
+  const std::string file = dir.File("s.mdb");
+  ASSERT_EQ(JetWrite(dir, source, file, "--key varnel=739"), 0);
+  TADOConnection c(nullptr);
+  TADOQuery q(nullptr);
+  c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+  q.SetConnection(&c);
+  q.SQL()->Add("Select 内容2 from data");
+  q.Open();
+  EXPECT_EQ(q.Fields(0)->AsString(), "12ZZ34");
+  EXPECT_EQ(DESDecryptHex(q.Fields(0)->AsString(), "739"), "");
+  q.Next();
+  EXPECT_EQ(DESDecryptHex(q.Fields(0)->AsString(), "739"), StringToAnsi("明文"));
+}
 #endif
 
 TEST(JetWrite, FaultsInTheSourceAreReportedAndLeaveNoFile) {
