@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +18,7 @@
 #include <cstdlib>
 
 #include "DfmReader.h"
+#include "Resources.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "VclQt.h"
@@ -247,6 +251,12 @@ void TApplication::Initialize() {
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   auto* app = new QApplication(gArgc, gArgv);  // lives until the process ends
   app->setQuitOnLastWindowClosed(false);
+  // The program's main icon shows on every window that names no icon of its own.
+  if (const ResourceBlock* icon = FindModuleResource("MAINICON", "PNG")) {
+    QImage image;
+    if (image.loadFromData(icon->data, static_cast<int>(icon->size)))
+      app->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  }
 }
 
 String TApplication::ExeName() const {

@@ -1,36 +1,18 @@
 // Ilvarro's main window: the introduction, the book text beside its list of chapters, and the
-// links to the maker's sites.
+// links to the maker's sites (the update button and the brand label).
 #pragma once
 
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "BookTextForm.h"
 
-class TForm1 : public TForm {
+class TForm1 : public TBookTextForm {
  public:
   explicit TForm1(TComponent* Owner);
 
-  TImage* Image1 = nullptr;
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet* TabSheet1 = nullptr;
-  TMemo* Memo1 = nullptr;
-  TTabSheet* TabSheet2 = nullptr;
-  TGroupBox* GroupBox1 = nullptr;
-  TListBox* ListBox1 = nullptr;
-  TGroupBox* GroupBox2 = nullptr;
-  TMemo* Memo2 = nullptr;
   TLabel* Label1 = nullptr;
-  TStatusBar* StatusBar1 = nullptr;
-  TButton* Button1 = nullptr;
-  TButton* Button2 = nullptr;
-  TEdit* Edit_SoftVer = nullptr;
 
   void FormCreate(TObject* Sender);
-  void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Label1Click(TObject* Sender);
-  void ListBox1Click(TObject* Sender);
 };
 
 extern TForm1* Form1;

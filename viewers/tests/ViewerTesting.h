@@ -2,6 +2,7 @@
 // entries and labels, pressing keys, reading what a memo shows, recording opened addresses.
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "Forms.h"
@@ -56,3 +57,12 @@ enum class CloseWay { ExitButton, CloseBox };
 void CloseMainWindow(TForm* form, TButton* exitButton, CloseWay way);
 // "ExitButton" or "CloseBox", for test names.
 const char* CloseWayName(CloseWay way);
+
+// The row of a table of expected values whose `program` member is the program this test
+// executable is built for (VIEWER_PROGRAM). Raises std::logic_error when the table has none.
+template <class Row, size_t N>
+const Row& ProgramRow(const Row (&rows)[N]) {
+  for (const Row& row : rows)
+    if (String(row.program) == VIEWER_PROGRAM) return row;
+  throw std::logic_error(String("no expected values for ") + VIEWER_PROGRAM);
+}

@@ -1,4 +1,4 @@
-// Zendrel's window, start-up, links, close paths and recipe pages.
+// Zendrel's window and recipe pages (its start-up, links and close paths: test_viewer_start.cpp).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include "BuildSettings.h"
 #include "SysUtils.h"
 #include "TestHooks.h"
-#include "Themes.h"
 #include "Unit1.h"
 #include "ViewerTesting.h"
 
@@ -55,15 +54,6 @@ class ZendrelPages : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST(ZendrelStart, SetsTaskbarStyleAndTitle) {
-  if (Application->MainForm()) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
-  StartBookViewer(Form1, "常用Zendrel200配方制法");
-  EXPECT_TRUE(Application->MainFormOnTaskBar());
-  EXPECT_EQ(Application->Title(), "常用Zendrel200配方制法");
-  EXPECT_EQ(TStyleManager::ActiveStyleName(), "Iceberg Classico");
-  EXPECT_EQ(ExeFileName, "Zendrel200");
-}
 
 TEST(ZendrelWindow, MatchesItsDefinition) {
   StartBookViewer(Form1, "常用Zendrel200配方制法");
@@ -117,27 +107,6 @@ TEST(ZendrelWindow, ListsTwoHundredDistinctRecipeTitles) {
   EXPECT_EQ(distinct.size(), 200u);
   EXPECT_EQ(withCondition, 183);
 }
-
-TEST(ZendrelLinks, UpdateButtonOpensTheUpdateSite) {
-  StartBookViewer(Form1, "常用Zendrel200配方制法");
-  ShowOffscreen(Form1);
-  OpenedAddresses opened;
-  ClickControl(Form1->Button2);
-  EXPECT_EQ(opened.List(), (std::vector<String>{String("http://") + build_settings::kUpdateHost + "/?v=Zendrel2001.02"}));
-}
-
-class ZendrelClose : public ::testing::TestWithParam<CloseWay> {};
-
-TEST_P(ZendrelClose, EndsTheProgram) {
-  StartBookViewer(Form1, "常用Zendrel200配方制法");
-  if (Application->MainForm() != Form1) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
-  ShowOffscreen(Form1);
-  CloseMainWindow(Form1, Form1->Button1, GetParam());
-  EXPECT_TRUE(Application->Terminated());
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, ZendrelClose, ::testing::Values(CloseWay::ExitButton, CloseWay::CloseBox),
-                         [](const auto& info) { return CloseWayName(info.param); });
 
 TEST_F(ZendrelPages, FirstAndLastEntryOpenTheirPagesBesideTheProgram) {
   struct Case {

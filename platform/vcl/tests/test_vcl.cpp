@@ -148,6 +148,11 @@ class VclTest : public ::testing::Test {
 
 // ---- loading ----
 
+TEST_F(VclTest, TheProgramsMainIconIsEveryWindowsDefault) {
+  const QImage icon = QApplication::windowIcon().pixmap(16, 16).toImage();
+  EXPECT_FALSE(icon.isNull()) << "MAINICON of the program becomes the application icon";
+}
+
 TEST_F(VclTest, DefinitionSetsEveryKindOfProperty) {
   ShowAndFocus();
   EXPECT_EQ(form->Caption(), "Fixture");
