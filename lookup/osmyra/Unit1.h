@@ -14,6 +14,7 @@ class TForm1 : public TLookupForm {
   void FormCreate(TObject* Sender);
   void Button_PaiLieClick(TObject* Sender);
   void DBGrid1CellClick(TColumn* Column);
+  // Copies RichEdit1; registered in place of the template's Button_CopyClick.
   void Button_CopyClick(TObject* Sender);
 };
 

@@ -39,7 +39,6 @@ std::vector<TRewrite> RecordRewrites() {
 TForm1::TForm1(TComponent* owner) : TLookupForm(owner, kSettings) {
   Bind("Memo_Info", Memo_Info);
   RegisterHandler("DBGrid1CellClick", &TForm1::DBGrid1CellClick);
-  RegisterHandler("Button_CopyClick", &TForm1::Button_CopyClick);
 }
 
 void TForm1::DBGrid1CellClick(TColumn*) {
@@ -47,5 +46,3 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   static const std::vector<TRewrite> rewrites = RecordRewrites();
   Memo_Info->SetText(ApplyRewrites(FieldText(1) + "\r\n" + FieldText(2), rewrites));
 }
-
-void TForm1::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }

@@ -27,7 +27,6 @@ TForm1::TForm1(TComponent* owner) : TLookupForm(owner, kSettings) {
   RegisterHandler("Label13Click", &TForm1::Label13Click);
   RegisterHandler("Label14Click", &TForm1::Label14Click);
   RegisterHandler("DBGrid1CellClick", &TForm1::DBGrid1CellClick);
-  RegisterHandler("Button_CopyClick", &TForm1::Button_CopyClick);
 }
 
 void TForm1::Label9Click(TObject*) { SearchFor("风湿"); }
@@ -42,5 +41,3 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   Memo_Info->SetText(
       ApplyRewrites(FieldText(2), {{"<br>", ""}, {"【", "\r\n【"}, {"#", ""}, {"Corvath", "\r\n\r\n   Corvath"}}));
 }
-
-void TForm1::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }

@@ -7,8 +7,6 @@ class TForm1 : public TLookupForm {
  public:
   explicit TForm1(TComponent* owner);
 
-  TMemo* Memo_Info = nullptr;
-
   void Label9Click(TObject* Sender);
   void Label10Click(TObject* Sender);
   void Label11Click(TObject* Sender);
@@ -16,7 +14,6 @@ class TForm1 : public TLookupForm {
   void Label13Click(TObject* Sender);
   void Label14Click(TObject* Sender);
   void DBGrid1CellClick(TColumn* Column);
-  void Button_CopyClick(TObject* Sender);
 };
 
 extern TForm1* Form1;

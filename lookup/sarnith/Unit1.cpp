@@ -22,7 +22,6 @@ TForm1::TForm1(TComponent* owner) : TLookupForm(owner, kSettings) {
   Bind("Memo_Info", Memo_Info);
   RegisterHandler("ComboBox_ClassChange", &TForm1::ComboBox_ClassChange);
   RegisterHandler("DBGrid1CellClick", &TForm1::DBGrid1CellClick);
-  RegisterHandler("Button_CopyClick", &TForm1::Button_CopyClick);
 }
 
 void TForm1::ComboBox_ClassChange(TObject*) {
@@ -34,5 +33,3 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   if (!HasField(2)) return;
   Memo_Info->SetText(ApplyRewrites(FieldText(2), {{"【", "\r\n【"}, {"#", ""}}));
 }
-
-void TForm1::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }

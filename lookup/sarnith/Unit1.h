@@ -8,11 +8,9 @@ class TForm1 : public TLookupForm {
   explicit TForm1(TComponent* owner);
 
   TComboBox* ComboBox_Class = nullptr;
-  TMemo* Memo_Info = nullptr;
 
   void ComboBox_ClassChange(TObject* Sender);
   void DBGrid1CellClick(TColumn* Column);
-  void Button_CopyClick(TObject* Sender);
 };
 
 extern TForm1* Form1;

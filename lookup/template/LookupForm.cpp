@@ -49,6 +49,7 @@ TLookupForm::TLookupForm(TComponent* owner, const LookupSettings& settings)
   RegisterHandler("Image1Click", &TLookupForm::Image1Click);
   RegisterHandler("Label3Click", &TLookupForm::Label3Click);
   RegisterHandler("Label5Click", &TLookupForm::Label5Click);
+  RegisterHandler("Button_CopyClick", &TLookupForm::Button_CopyClick);
 }
 
 // ---- Start-up and close ----
@@ -242,6 +243,8 @@ void TLookupForm::CopyPaneText(TCustomEdit* pane) {
   pane->CopyToClipboard();
   ShowMessagePos("该信息已经拷贝到剪切板.", -1, -1);
 }
+
+void TLookupForm::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }
 
 // ---- Web links ----
 

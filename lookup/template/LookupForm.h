@@ -9,7 +9,8 @@
 //   Button_CloseClick, Button_RefreshClick, Button_SearchClick,
 //   searchkeywordClick, searchkeywordDblClick, searchkeywordEnter, searchkeywordChange,
 //   Button_UpdataClick, Button_WebClick, Image1Click, Label3Click, Label5Click
-// The program's own handlers (grid click, copy, Osmyra's Button_PaiLieClick, ...) and its own
+//   Button_CopyClick                copies Memo_Info (Osmyra registers its own under the name)
+// The program's own handlers (grid click, Osmyra's Button_PaiLieClick, ...) and its own
 // components are registered and bound by TForm1 itself. The definition decides which handler an
 // event runs; an unregistered handler name in a definition is a load error.
 //
@@ -17,7 +18,7 @@
 //   class TForm1 : public TLookupForm {
 //    public:
 //     explicit TForm1(TComponent* owner);
-//     TMemo* Memo_Info = nullptr;
+//     TComboBox* ComboBox_Class = nullptr;
 //     void DBGrid1CellClick(TColumn* Column);
 //     ...
 //   };
@@ -57,9 +58,11 @@ class TLookupForm : public TForm {
   TADOConnection* ADOConnection1 = nullptr;
   TADOQuery* ADOQuery1 = nullptr;
   TDataSource* DataSource1 = nullptr;
-  // Bound by the programs whose definition has them (Osmyra's invisible button, Varnel's mode box).
+  // Bound by the programs whose definition has them (Osmyra's invisible button, Varnel's mode box,
+  // the record pane of all but Osmyra).
   TButton* Button_PaiLie = nullptr;
   TComboBox* ComboBox1 = nullptr;
+  TMemo* Memo_Info = nullptr;
 
   const LookupSettings& Settings() const { return settings_; }
 
@@ -112,6 +115,8 @@ class TLookupForm : public TForm {
   String HeadedText(const std::vector<THeading>& headings, const String& keyText) const;
   // Copies the whole text of `pane` to the clipboard, with the two messages.
   void CopyPaneText(TCustomEdit* pane);
+  // CopyPaneText(Memo_Info). REQUIRES: Memo_Info is bound.
+  void Button_CopyClick(TObject* Sender);
 
   // ---- Web links ----
   // Opens "http://" + host + pathAndQuery + the current version text in the default browser.

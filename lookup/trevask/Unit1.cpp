@@ -31,7 +31,6 @@ const std::vector<THeading> kHeadings = {
 TForm1::TForm1(TComponent* owner) : TLookupForm(owner, kSettings) {
   Bind("Memo_Info", Memo_Info);
   RegisterHandler("DBGrid1CellClick", &TForm1::DBGrid1CellClick);
-  RegisterHandler("Button_CopyClick", &TForm1::Button_CopyClick);
 }
 
 void TForm1::DBGrid1CellClick(TColumn*) {
@@ -39,5 +38,3 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   Memo_Info->SetText(ApplyRewrites(HeadedText(kHeadings, build_settings::kKeyTrevask),
                                    {{"【", "\r\n【"}, {"#", ""}, {"<br>", "\r\n"}}));
 }
-
-void TForm1::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }

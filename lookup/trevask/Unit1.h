@@ -7,10 +7,7 @@ class TForm1 : public TLookupForm {
  public:
   explicit TForm1(TComponent* owner);
 
-  TMemo* Memo_Info = nullptr;
-
   void DBGrid1CellClick(TColumn* Column);
-  void Button_CopyClick(TObject* Sender);
 };
 
 extern TForm1* Form1;

@@ -30,7 +30,6 @@ TForm1::TForm1(TComponent* owner) : TLookupForm(owner, kSettings) {
   Bind("Memo_Info", Memo_Info);
   RegisterHandler("FormCreate", &TForm1::FormCreate);
   RegisterHandler("DBGrid1CellClick", &TForm1::DBGrid1CellClick);
-  RegisterHandler("Button_CopyClick", &TForm1::Button_CopyClick);
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -51,5 +50,3 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   FocusControl(WebBrowser1);
   Screen->SetCursor(saved);
 }
-
-void TForm1::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }

@@ -10,11 +10,9 @@ class TForm1 : public TLookupForm {
   explicit TForm1(TComponent* owner);
 
   TWebBrowser* WebBrowser1 = nullptr;
-  TMemo* Memo_Info = nullptr;
 
   void FormCreate(TObject* Sender);
   void DBGrid1CellClick(TColumn* Column);
-  void Button_CopyClick(TObject* Sender);
 };
 
 extern TForm1* Form1;

@@ -61,13 +61,19 @@ const BookWindow kWindows[] = {
 
 const BookWindow& Window() { return ProgramRow(kWindows); }
 
-// The brand label as the window's own member: Ilvarro's TForm1 has one, Fennoch's has none.
+// Label1, the brand label: Ilvarro's TForm1 has one (`caption` is its caption), Fennoch's has
+// none (`caption` is nullptr) and its definition no component of that name.
 template <class Form>
-TLabel* BrandLabel(Form* form) {
-  if constexpr (requires { form->Label1; })
-    return form->Label1;
-  else
-    return nullptr;
+void ExpectBrandLabel(Form* form, const char* caption) {
+  if constexpr (requires { form->Label1; }) {
+    ASSERT_NE(caption, nullptr) << "the window has a brand label";
+    ASSERT_NE(form->Label1, nullptr);
+    EXPECT_EQ(form->Label1->Caption(), caption);
+    EXPECT_EQ(form->Label1->Cursor(), crHandPoint);
+  } else {
+    EXPECT_EQ(caption, nullptr) << "the window has no brand label";
+    EXPECT_EQ(form->FindComponent("Label1"), nullptr);
+  }
 }
 
 }  // namespace
@@ -90,14 +96,7 @@ TEST(BookWindow, MatchesItsDefinition) {
   EXPECT_FALSE(Form1->Image1->Picture()->Empty());
   EXPECT_EQ(Form1->Image1->Picture()->Width(), w.width);
   EXPECT_EQ(Form1->Image1->Picture()->Height(), 72);
-  if (w.brandLabel) {
-    TLabel* label = BrandLabel(Form1);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Caption(), w.brandLabel);
-    EXPECT_EQ(label->Cursor(), crHandPoint);
-  } else {
-    EXPECT_EQ(Form1->FindComponent("Label1"), nullptr);
-  }
+  ExpectBrandLabel(Form1, w.brandLabel);
   EXPECT_EQ(Form1->Button1->Caption(), "退出");
   EXPECT_EQ(Form1->Button2->Caption(), "软件更新");
   EXPECT_FALSE(Form1->Edit_SoftVer->Visible());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "SysUtils.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -36,18 +37,16 @@ TEST(StringReplace, ScansOnceFromTheLeftWithoutRescanningInsertedText) {
 
 namespace {
 
-class Files : public ::testing::Test {
+class Files : public TempFolderTest {
  protected:
+  Files() : TempFolderTest("rtl_test_") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("rtl_test_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
+    TempFolderTest::SetUp();
     fs::create_directories(folder_ / "Sub Folder");
     std::ofstream(folder_ / "Data.mdb") << "db";
     std::ofstream(folder_ / "Sub Folder" / "Page.HTM") << "page";
   }
-  void TearDown() override { fs::remove_all(folder_); }
   std::string F() const { return folder_.string(); }
-  fs::path folder_;
 };
 
 }  // namespace

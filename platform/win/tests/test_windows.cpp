@@ -7,29 +7,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "TestFiles.h"
 #include "Windows.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text, bool executable = false) {
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
-  if (executable) fs::permissions(path, fs::perms::owner_all);
+// A shell script at `path` that its owner may run.
+void WriteScript(const fs::path& path, const std::string& text) {
+  WriteFile(path, text);
+  fs::permissions(path, fs::perms::owner_all);
 }
 
 // Waits until `path` exists and is complete (a helper writes it and renames it into place).
@@ -63,18 +53,13 @@ class ScopedEnv {
   std::string old_;
 };
 
-class WithFolder : public ::testing::Test {
+class WithFolder : public TempFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("win test " + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
+  WithFolder() : TempFolderTest("win test ") {}
   void TearDown() override {
     SetShellExecuteHook(nullptr);
-    fs::remove_all(folder_);
+    TempFolderTest::TearDown();
   }
-  fs::path folder_;
 };
 
 std::wstring FromList(std::initializer_list<std::string> paths) {
@@ -174,10 +159,8 @@ TEST_F(WithFolder, ShellExecuteHandsTheAddressToTheOpenerAsOneArgument) {
   const fs::path bin = folder_ / "bin";
   fs::create_directory(bin);
   const fs::path record = folder_ / "opened.txt";
-  WriteFile(bin / "xdg-open",
-            "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".part'\nmv '" + record.string() +
-                ".part' '" + record.string() + "'\n",
-            true);
+  WriteScript(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".part'\nmv '" +
+                                    record.string() + ".part' '" + record.string() + "'\n");
   ScopedEnv path("PATH", (bin.string() + ":/usr/bin:/bin").c_str());
   const String address = "http://host.test/?v=A1 $(touch pwned);`id` & echo";
   const HINSTANCE result = ShellExecuteW(nullptr, nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
@@ -262,7 +245,7 @@ TEST_F(WithFolder, ChildRunsFromAQuotedPathWithBlanksInTheChosenFolder) {
   fs::create_directories(programFolder);
   fs::create_directories(workFolder);
   const fs::path program = programFolder / "Images.exe";
-  WriteFile(program, "#!/bin/sh\npwd > run.txt\nprintf '%s\\n' \"$@\" >> run.txt\nexit 3\n", true);
+  WriteScript(program, "#!/bin/sh\npwd > run.txt\nprintf '%s\\n' \"$@\" >> run.txt\nexit 3\n");
 
   Started s = Start("\"" + program.string() + "\" -y", workFolder.string());
   ASSERT_TRUE(s.ok) << GetLastError();
@@ -278,7 +261,7 @@ TEST_F(WithFolder, ChildRunsFromAQuotedPathWithBlanksInTheChosenFolder) {
 
 TEST_F(WithFolder, CommandLineIsSplitByTheSystemsRulesWithoutAShell) {
   const fs::path program = folder_ / "args.sh";
-  WriteFile(program, "#!/bin/sh\n: > args.txt\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> args.txt; done\n", true);
+  WriteScript(program, "#!/bin/sh\n: > args.txt\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> args.txt; done\n");
   struct Case {
     std::string arguments;
     std::string expected;
@@ -311,7 +294,7 @@ TEST_F(WithFolder, ChildGetsNoneOfTheCallersOpenFiles) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(dup2(fd, 57), 57);
   const fs::path program = folder_ / "fds.sh";
-  WriteFile(program, "#!/bin/sh\nif [ -e /proc/$$/fd/57 ]; then echo open; else echo closed; fi > fds.txt\n", true);
+  WriteScript(program, "#!/bin/sh\nif [ -e /proc/$$/fd/57 ]; then echo open; else echo closed; fi > fds.txt\n");
   Started s = Start("\"" + program.string() + "\"", folder_.string());
   ASSERT_TRUE(s.ok);
   WaitForSingleObject(s.info.hProcess, INFINITE);
@@ -323,8 +306,8 @@ TEST_F(WithFolder, ChildGetsNoneOfTheCallersOpenFiles) {
 }
 
 TEST_F(WithFolder, ProgramsThatCannotStartFailAtOnce) {
-  WriteFile(folder_ / "plain.exe", "#!/bin/sh\nexit 0\n", false);
-  WriteFile(folder_ / "ok.sh", "#!/bin/sh\nexit 0\n", true);
+  WriteFile(folder_ / "plain.exe", "#!/bin/sh\nexit 0\n");
+  WriteScript(folder_ / "ok.sh", "#!/bin/sh\nexit 0\n");
   struct Case {
     std::string commandLine;
     std::string folder;
@@ -345,7 +328,7 @@ TEST_F(WithFolder, ProgramsThatCannotStartFailAtOnce) {
 
 TEST_F(WithFolder, WaitWithATimeLimitAndTheStillActiveCode) {
   const fs::path program = folder_ / "slow.sh";
-  WriteFile(program, "#!/bin/sh\nsleep 0.5\nexit 0\n", true);
+  WriteScript(program, "#!/bin/sh\nsleep 0.5\nexit 0\n");
   Started s = Start("\"" + program.string() + "\"");
   ASSERT_TRUE(s.ok);
   DWORD code = 0;

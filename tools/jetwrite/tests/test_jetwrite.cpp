@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "ADODB.h"
 #include "AnsiCodePage.h"
 #include "JetWriter.h"
+#include "TestFiles.h"
 
 #if __has_include("Unit_DESCrypt.h")
 #include "Unit_DESCrypt.h"
@@ -37,6 +37,23 @@ class Folder {
   fs::path path_;
 };
 
+// A Jet file as the programs read it: a connection to `file` through our layer and one query.
+struct LayerReader {
+  explicit LayerReader(const std::string& file) {
+    c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+    q.SetConnection(&c);
+  }
+  // Closes the query, makes `statement` its text and opens it.
+  TADOQuery& Open(const std::string& statement) {
+    q.Close();
+    q.SQL()->SetText(statement);
+    q.Open();
+    return q;
+  }
+  TADOConnection c{nullptr};
+  TADOQuery q{nullptr};
+};
+
 std::string Quote(const std::string& arg) {
   std::string out = "'";
   for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -53,13 +70,6 @@ std::pair<int, std::string> Shell(const std::string& command) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   int status = pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Writes `source` and runs jetwrite on it; returns the exit code (stderr into `errors`).
@@ -137,15 +147,10 @@ TEST(JetWrite, LayerReadsBackTheSourceFieldByField) {
   Folder dir;
   const json source = Sample();
   ASSERT_EQ(JetWrite(dir, source, dir.File("s.mdb")), 0);
-  TADOConnection c(nullptr);
-  TADOQuery q(nullptr);
-  c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + dir.File("s.mdb"));
-  q.SetConnection(&c);
+  LayerReader db(dir.File("s.mdb"));
   for (const json& table : source["tables"]) {
     SCOPED_TRACE(table["name"].get<std::string>());
-    q.Close();
-    q.SQL()->SetText("Select * from " + table["name"].get<std::string>());
-    q.Open();
+    TADOQuery& q = db.Open("Select * from " + table["name"].get<std::string>());
     auto expected = Expected(table);
     ASSERT_EQ(q.RecordCount(), static_cast<int>(expected.size()));
     ASSERT_EQ(q.FieldCount(), static_cast<int>(table["fields"].size()));
@@ -247,12 +252,8 @@ TEST(JetWrite, LargeTablesUseMapPagesAndStillReadBack) {
   std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_GT(bytes.size(), 600u * 4096);
   EXPECT_EQ(Shell("mdb-count " + Quote(file) + " big").second, "3000\n");
-  TADOConnection c(nullptr);
-  TADOQuery q(nullptr);
-  c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
-  q.SetConnection(&c);
-  q.SQL()->Add("Select count(*), sum(id), max(length(m)) from big");
-  q.Open();
+  LayerReader db(file);
+  TADOQuery& q = db.Open("Select count(*), sum(id), max(length(m)) from big");
   EXPECT_EQ(q.Fields(0)->AsString(), "3000");
   EXPECT_EQ(q.Fields(1)->AsString(), "4498500");
   EXPECT_EQ(q.Fields(2)->AsString(), "494");
@@ -273,12 +274,8 @@ TEST(JetWrite, CipherFieldsDecipherToTheSourceText) {
                     {"rows", rows}}}}};
   const std::string file = dir.File("c.mdb");
   ASSERT_EQ(JetWrite(dir, source, file, "--key varnel=739 --key other=5"), 0);
-  TADOConnection c(nullptr);
-  TADOQuery q(nullptr);
-  c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
-  q.SetConnection(&c);
-  q.SQL()->Add("Select 内容2, plain from data");
-  q.Open();
+  LayerReader db(file);
+  TADOQuery& q = db.Open("Select 内容2, plain from data");
   for (const std::string& text : texts) {
     std::string hex = q.Fields(0)->AsString();
     EXPECT_EQ(hex.size() % 16, 0u);
@@ -298,12 +295,8 @@ TEST(JetWrite, StoredCipherValueStandsAsWrittenAndDeciphersToNothing) {
                     {"rows", {{{"内容2", {{"stored", "12ZZ34"}}}}, {{"内容2", "明文"}}}}}}}};
   const std::string file = dir.File("s.mdb");
   ASSERT_EQ(JetWrite(dir, source, file, "--key varnel=739"), 0);
-  TADOConnection c(nullptr);
-  TADOQuery q(nullptr);
-  c.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
-  q.SetConnection(&c);
-  q.SQL()->Add("Select 内容2 from data");
-  q.Open();
+  LayerReader db(file);
+  TADOQuery& q = db.Open("Select 内容2 from data");
   EXPECT_EQ(q.Fields(0)->AsString(), "12ZZ34");
   EXPECT_EQ(DESDecryptHex(q.Fields(0)->AsString(), "739"), "");
   q.Next();
