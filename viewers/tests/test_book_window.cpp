@@ -110,6 +110,22 @@ TEST(BookWindow, MatchesItsDefinition) {
   EXPECT_EQ(Form1->Memo2->ScrollBars(), ssVertical);
   EXPECT_FALSE(Form1->Memo2->ReadOnly());
   EXPECT_EQ(Form1->ListBox1->ItemHeight(), 25);
+  // Fonts: the window's, the introduction's, the list's and the book's.
+  struct FontCase {
+    const char* control;
+    TFont* font;
+    const char* name;
+    int height;
+  };
+  for (const FontCase& f : {FontCase{"Form1", Form1->Font(), "宋体", -13},
+                            FontCase{"Memo1", Form1->Memo1->Font(), "宋体", -16},
+                            FontCase{"ListBox1", Form1->ListBox1->Font(), "微软雅黑", -19},
+                            FontCase{"Memo2", Form1->Memo2->Font(), "微软雅黑", -16}}) {
+    EXPECT_EQ(f.font->Name(), f.name) << f.control;
+    EXPECT_EQ(f.font->Height(), f.height) << f.control;
+  }
+  EXPECT_EQ(Form1->GroupBox1->Caption(), "");
+  EXPECT_EQ(Form1->GroupBox2->Caption(), "");
   ExpectPlacements(Form1, {
                               {"Memo1", "TabSheet1", -1, -1, -1, -1},
                               {"GroupBox1", "TabSheet2", -1, -1, -1, -1},

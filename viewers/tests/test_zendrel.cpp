@@ -74,6 +74,8 @@ TEST(ZendrelWindow, MatchesItsDefinition) {
   EXPECT_EQ(Form1->Button2->Caption(), "软件更新");
   EXPECT_FALSE(Form1->Edit_SoftVer->Visible());
   EXPECT_EQ(Form1->ListBox1->ItemHeight(), 19);
+  EXPECT_EQ(Form1->Font()->Name(), "微软雅黑");
+  EXPECT_EQ(Form1->Font()->Height(), -13);
   EXPECT_EQ(Form1->WebBrowser1->LocationURL(), "") << "empty until the first choice";
   ExpectPlacements(Form1, {
                               {"PageControl1", "Form1", 0, 0, 846, 463},
