@@ -123,11 +123,7 @@ void TArticleForm::ListBox_ClassNameClick(TObject*) {
   ListBox_ClassName->SetVisible(false);
   const String path = ListBox_Class_ID->Items()->Strings(index);
   if (path.empty()) return;
-  ADOQuery1->Close();
-  ADOQuery1->SQL()->Clear();
-  ADOQuery1->SQL()->Add(kCategoryFilter);
-  ADOQuery1->Parameters()->ParamByName("P")->SetValue("%" + path + "%");
-  ADOQuery1->Open();
+  OpenStatement(kCategoryFilter, "%" + path + "%");
   ReportResult(searchkeyword->Text());
   NoHitSteps();
   ApplyLayout(TGridLayout::Title);
@@ -145,10 +141,7 @@ void TArticleForm::DBGrid1CellClick(TColumn*) {
     const String page = folder + "\\" + PageName(title) + ".htm";
     WritePageFile(page, PageFileBytes(title, text));
     if (FileExists(page)) WebBrowser1->Navigate(page);
-    const TCursor saved = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    FocusControl(WebBrowser1);
-    Screen->SetCursor(saved);
+    FocusUnderHourglass(WebBrowser1);
   } catch (const std::exception&) {
     // Page writing is best effort: the web view keeps what it showed.
   }

@@ -39,6 +39,6 @@ TForm1::TForm1(TComponent* Owner) : TArticleForm(Owner, kMirrask) {
   RegisterHandler("Label9Click", &TForm1::Label9Click);
 }
 
-void TForm1::Label8Click(TObject*) { OpenLink(build_settings::kMakerHost, "/?v=" + Settings().productCode); }
+void TForm1::Label8Click(TObject*) { OpenSite(build_settings::kMakerHost); }
 
-void TForm1::Label9Click(TObject*) { OpenLink(build_settings::kPartnerHost, "/?v=" + Settings().productCode); }
+void TForm1::Label9Click(TObject*) { OpenSite(build_settings::kPartnerHost); }

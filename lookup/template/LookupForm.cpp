@@ -58,10 +58,11 @@ void TLookupForm::ComposeCaption() {
   SetCaption(Caption() + settings_.captionSeparator + Edit_SoftVer->Text() + settings_.captionEnding);
 }
 
-void TLookupForm::OpenStatement(const String& statement) {
+void TLookupForm::OpenStatement(const String& statement, const std::optional<String>& pattern) {
   ADOQuery1->Close();
   ADOQuery1->SQL()->Clear();
   ADOQuery1->SQL()->Add(statement);
+  if (pattern) ADOQuery1->Parameters()->ParamByName("P")->SetValue(*pattern);
   ADOQuery1->Open();
 }
 
@@ -185,11 +186,7 @@ void TLookupForm::Button_SearchClick(TObject*) {
   String keyword = searchkeyword->Text();
   for (const String& strip : settings_.keywordStrips)
     keyword = StringReplace(keyword, strip, "", {TReplaceFlag::rfReplaceAll});
-  ADOQuery1->Close();
-  ADOQuery1->SQL()->Clear();
-  ADOQuery1->SQL()->Add(SearchStatement());
-  ADOQuery1->Parameters()->ParamByName("P")->SetValue("%" + keyword + "%");
-  ADOQuery1->Open();
+  OpenStatement(SearchStatement(), "%" + keyword + "%");
   ReportResult(searchkeyword->Text());
   NoHitSteps();
   ApplyLayout(settings_.searchLayout);
@@ -234,6 +231,13 @@ String TLookupForm::HeadedText(const std::vector<THeading>& headings, const Stri
   return text + RecommendationLine();
 }
 
+void TLookupForm::FocusUnderHourglass(TWinControl* control) {
+  const TCursor saved = Screen->Cursor();
+  Screen->SetCursor(crHourGlass);
+  FocusControl(control);
+  Screen->SetCursor(saved);
+}
+
 void TLookupForm::CopyPaneText(TCustomEdit* pane) {
   if (pane->Text().empty()) {
     ShowMessagePos("请选择一条信息再复制！", -1, -1);
@@ -253,12 +257,12 @@ void TLookupForm::OpenLink(const String& host, const String& pathAndQuery) {
   ShellExecuteW(Handle(), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TLookupForm::Button_UpdataClick(TObject*) {
-  OpenLink(build_settings::kUpdateHost, "/?v=" + settings_.productCode);
-}
+void TLookupForm::OpenSite(const String& host) { OpenLink(host, "/?v=" + settings_.productCode); }
+
+void TLookupForm::Button_UpdataClick(TObject*) { OpenSite(build_settings::kUpdateHost); }
 void TLookupForm::Button_WebClick(TObject*) {
   OpenLink(build_settings::kMakerHost, settings_.webPath + settings_.productCode);
 }
-void TLookupForm::Image1Click(TObject*) { OpenLink(build_settings::kMakerHost, "/?v=" + settings_.productCode); }
-void TLookupForm::Label3Click(TObject*) { OpenLink(build_settings::kMakerHost, "/?v=" + settings_.productCode); }
-void TLookupForm::Label5Click(TObject*) { OpenLink(build_settings::kMakerHost, "/?v=" + settings_.productCode); }
+void TLookupForm::Image1Click(TObject*) { OpenSite(build_settings::kMakerHost); }
+void TLookupForm::Label3Click(TObject*) { OpenSite(build_settings::kMakerHost); }
+void TLookupForm::Label5Click(TObject*) { OpenSite(build_settings::kMakerHost); }

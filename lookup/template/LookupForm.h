@@ -25,6 +25,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ADODB.h"
 #include "ComCtrls.h"
@@ -78,8 +79,9 @@ class TLookupForm : public TForm {
   void Button_CloseClick(TObject* Sender);
   // Caption := definition caption + separator + version text + ending.
   void ComposeCaption();
-  // Close ADOQuery1, make `statement` its only line, open it. REQUIRES: no parameter places.
-  void OpenStatement(const String& statement);
+  // Close ADOQuery1, make `statement` its only line, open it. With a pattern, the parameter
+  // places :P carry it (the user's text is never part of the statement).
+  void OpenStatement(const String& statement, const std::optional<String>& pattern = std::nullopt);
   // Panel 0 := "共" + record count + "条信息".
   void ShowRecordCount();
   // OldGridWnd := the grid's window procedure; the grid's window procedure := NewGridWnd.
@@ -113,6 +115,8 @@ class TLookupForm : public TForm {
   String DecipheredField(int position, const String& keyText) const;
   // Each heading followed by its field's text and CR LF, then the recommendation line.
   String HeadedText(const std::vector<THeading>& headings, const String& keyText) const;
+  // Gives `control` the input focus under the hourglass cursor, then restores the cursor.
+  void FocusUnderHourglass(TWinControl* control);
   // Copies the whole text of `pane` to the clipboard, with the two messages.
   void CopyPaneText(TCustomEdit* pane);
   // CopyPaneText(Memo_Info). REQUIRES: Memo_Info is bound.
@@ -121,6 +125,8 @@ class TLookupForm : public TForm {
   // ---- Web links ----
   // Opens "http://" + host + pathAndQuery + the current version text in the default browser.
   void OpenLink(const String& host, const String& pathAndQuery);
+  // OpenLink(host, "/?v=" + product code): the link of every site control but Quenlow's button.
+  void OpenSite(const String& host);
   void Button_UpdataClick(TObject* Sender);  // update host, "/?v=" + product code
   void Button_WebClick(TObject* Sender);     // maker's host, web path + product code
   void Image1Click(TObject* Sender);         // maker's host, "/?v=" + product code

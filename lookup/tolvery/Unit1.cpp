@@ -37,4 +37,4 @@ TForm1::TForm1(TComponent* Owner) : TArticleForm(Owner, kTolvery) {
   RegisterHandler("Button2Click", &TForm1::Button2Click);
 }
 
-void TForm1::Button2Click(TObject*) { OpenLink(build_settings::kMakerHost, "/?v=" + Settings().productCode); }
+void TForm1::Button2Click(TObject*) { OpenSite(build_settings::kMakerHost); }

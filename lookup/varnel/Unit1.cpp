@@ -45,8 +45,5 @@ void TForm1::DBGrid1CellClick(TColumn*) {
   const String picture = ExtractFilePath(Application->ExeName()) + "images/" + FieldText(4);
   if (FileExists(picture)) WebBrowser1->Navigate(picture);
   Memo_Info->SetText(text);
-  const TCursor saved = Screen->Cursor();
-  Screen->SetCursor(crHourGlass);
-  FocusControl(WebBrowser1);
-  Screen->SetCursor(saved);
+  FocusUnderHourglass(WebBrowser1);
 }
