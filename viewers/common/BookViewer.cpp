@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Messages.h"
 #include "SysUtils.h"
+#include "Utf8.h"
 #include "Windows.h"
 
 String MakerLinkAddress(const String& host, const String& productCode, const String& versionText) {
@@ -27,8 +28,8 @@ int Utf16Units(const String& text, size_t begin, size_t end) {
   int units = 0;
   for (size_t i = begin; i < end; ++i) {
     const unsigned char byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    units += byte >= 0xF0 ? 2 : 1;
+    if (utf8::IsContinuation(byte)) continue;
+    units += utf8::SequenceLength(byte) == 4 ? 2 : 1;
   }
   return units;
 }
@@ -39,7 +40,7 @@ int TextPos(const String& sub, const String& text) {
   if (sub.empty()) return 0;
   size_t at = text.find(sub);
   // Only a match that starts a character counts (an entry of stray continuation bytes).
-  while (at != String::npos && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) at = text.find(sub, at + 1);
+  while (at != String::npos && utf8::IsContinuation(static_cast<unsigned char>(text[at]))) at = text.find(sub, at + 1);
   return at == String::npos ? 0 : Utf16Units(text, 0, at) + 1;
 }
 
