@@ -302,7 +302,7 @@ int TDataSet::FieldCount() const { return static_cast<int>(fields_.size()); }
 
 TField* TDataSet::Fields(int index) const {
   CheckActive();
-  if (index < 0 || index >= FieldCount()) throw EDatabaseError("List index out of bounds (" + IntToStr(index) + ")");
+  CheckListIndex<EDatabaseError>(index, FieldCount());
   return fields_[index].get();
 }
 

@@ -99,13 +99,13 @@ void TStringList::SetStrings(int index, const String& value) {
 }
 
 void TStringList::Insert(int index, const String& value) {
-  if (index < 0 || index > Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count() + 1);
   lines_.insert(lines_.begin() + index, value);
   Changed();
 }
 
 void TStringList::Delete(int index) {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   lines_.erase(lines_.begin() + index);
   Changed();
 }

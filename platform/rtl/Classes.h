@@ -14,6 +14,14 @@
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
+// The index check of every indexed list of the class library: raises E with the message
+// "List index out of bounds (" + index + ")" unless 0 <= index < limit. An insertion position
+// passes limit = count + 1.
+template <class E = Exception>
+void CheckListIndex(int index, int limit) {
+  if (index < 0 || index >= limit) throw E("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 // A named object owned by another component; an owner deletes what it owns, last created first.
 class TComponent : public TObject {
  public:

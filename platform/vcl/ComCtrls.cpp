@@ -135,7 +135,7 @@ void TPageControl::UpdateTab(TTabSheet* sheet) {
 int TPageControl::PageCount() const { return static_cast<int>(sheets_.size()); }
 
 TTabSheet* TPageControl::Pages(int index) const {
-  if (index < 0 || index >= PageCount()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, PageCount());
   return sheets_[index];
 }
 
@@ -184,7 +184,7 @@ void TStatusPanel::SetWidth(int value) {
 }
 
 TStatusPanel* TStatusPanels::Items(int index) const {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   return panels_[index].get();
 }
 

@@ -226,7 +226,7 @@ void TColumn::SetWidth(int value) {
 int TDBGridColumns::Count() const { return static_cast<int>(grid_->columns_.size()); }
 
 TColumn* TDBGridColumns::Items(int index) const {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + IntToStr(index) + ")");
+  CheckListIndex(index, Count());
   return grid_->columns_[index].get();
 }
 

@@ -144,7 +144,7 @@ class TMemoLines : public TControlStrings {
   }
   void Insert(int index, const String& value) override {
     int count = Count();
-    if (index < 0 || index > count) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, count + 1);
     QTextDocument* doc = edit_->document();
     QTextCursor cursor(doc);
     if (index < count) {
@@ -180,7 +180,7 @@ class TMemoLines : public TControlStrings {
 
  private:
   QTextBlock Block(int index) const {
-    if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return edit_->document()->findBlockByNumber(index);
   }
   QPlainTextEdit* edit_;
@@ -355,19 +355,19 @@ class TComboItems : public TControlStrings {
   QComboBox* Box() const { return static_cast<QComboBox*>(owner_->Widget()); }
   int Count() const override { return Box()->count(); }
   String Strings(int index) const override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     return FromQString(Box()->itemText(index));
   }
   void SetStrings(int index, const String& value) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     Box()->setItemText(index, ToQString(value));
   }
   void Insert(int index, const String& value) override {
-    Check(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     Guarded([&] { Box()->insertItem(index, ToQString(value)); });
   }
   void Delete(int index) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     Guarded([&] { Box()->removeItem(index); });
   }
   void Clear() override {
@@ -384,10 +384,6 @@ class TComboItems : public TControlStrings {
       if (Box()->isEditable()) Box()->setEditText(text);
     });
   }
-  static void Check(int index, int limit) {
-    if (index < 0 || index >= limit) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-  }
-
  private:
   template <class F>
   void Guarded(F f) {
@@ -483,21 +479,21 @@ class TListItems : public TControlStrings {
   QListWidget* List() const { return static_cast<QListWidget*>(owner_->Widget()); }
   int Count() const override { return List()->count(); }
   String Strings(int index) const override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     return FromQString(List()->item(index)->text());
   }
   void SetStrings(int index, const String& value) override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     List()->item(index)->setText(ToQString(value));
   }
   void Insert(int index, const String& value) override {
-    TComboItems::Check(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     ++owner_->codeChange_;
     List()->insertItem(index, ToQString(value));
     --owner_->codeChange_;
   }
   void Delete(int index) override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     ++owner_->codeChange_;
     delete List()->takeItem(index);
     --owner_->codeChange_;
