@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "JetReader.h"
+#include "ScopeExit.h"
 #include "SqlLike.h"
 #include "SysUtils.h"
 
@@ -442,10 +443,7 @@ TDataSet::Result TADOQuery::Execute() {
     sqlite3_finalize(stmt);
     throw EDatabaseError(reason);
   }
-  struct Finalize {
-    sqlite3_stmt* s;
-    ~Finalize() { sqlite3_finalize(s); }
-  } finalize{stmt};
+  const TScopeExit finalize([stmt] { sqlite3_finalize(stmt); });
 
   for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
     const char* marker = sqlite3_bind_parameter_name(stmt, i);

@@ -19,6 +19,7 @@
 
 #include "DfmReader.h"
 #include "Resources.h"
+#include "ScopeExit.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "VclQt.h"
@@ -162,11 +163,7 @@ void TForm::Show() {
 
 void TForm::Close() {
   if (closing_) return;
-  closing_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{closing_};
+  const auto reset = SetForScope(closing_, true);
   TCloseAction action = caHide;
   if (OnClose) OnClose(this, action);
   if (action == caNone) return;
