@@ -18,19 +18,6 @@ const char* const kCategoryFilter = "Select * from Article where ClassName like 
 
 }  // namespace
 
-bool DeleteFolder(const String& path) {
-  // Only a folder itself goes: a link at its name is not the program's, nor what it points at.
-  if (!DirectoryExists(path, false)) return false;
-  SHFILEOPSTRUCTW operation{};
-  operation.hwnd = nullptr;
-  operation.wFunc = FO_DELETE;
-  const std::wstring from = StringToWide(path) + L'\0' + L'\0';
-  operation.pFrom = from.c_str();
-  operation.pTo = L"";
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-  return SHFileOperationW(&operation) == 0;
-}
-
 TArticleForm::TArticleForm(TComponent* owner, const ArticleSettings& settings)
     : TLookupForm(owner, settings.lookup), article_(settings) {
   Bind("Button1", Button1);

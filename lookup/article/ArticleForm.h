@@ -24,12 +24,6 @@ struct ArticleSettings {
   String updateMessage;                // shown before the update page opens
 };
 
-// Deletes the folder of exactly the name `path` with everything in it, through the shell's file
-// operation, silently. True exactly when the deletion succeeded. A symbolic link inside is
-// removed as a link; `path` itself being a link, or no folder, is left alone (false): nothing
-// outside the folder is touched.
-bool DeleteFolder(const String& path);
-
 class TArticleForm : public TLookupForm {
  public:
   // REQUIRES: `settings` outlives the window.

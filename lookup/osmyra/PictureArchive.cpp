@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "LookupForm.h"
 #include "SysUtils.h"
 #include "Windows.h"
 #include "res.h"
@@ -31,18 +32,6 @@ void MakeExecutable(const String& path) {
 mode_t EntryAt(const String& path) {
   struct stat info {};
   return ::lstat(ToNativePath(path).c_str(), &info) == 0 ? info.st_mode : 0;
-}
-
-// Removes `folder` with everything in it; a symbolic link inside is removed as a link.
-void RemoveFolder(const String& folder) {
-  std::wstring from = StringToWide(folder);
-  from.push_back(L'\0');  // the list's closing NUL; c_str() adds the second one
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.pTo = L"";
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-  SHFileOperationW(&operation);
 }
 
 }  // namespace
@@ -83,7 +72,7 @@ void InstallPictureArchive(const String& archiveName, const String& targetFolder
     MakeExecutable(program);
     const bool extracted = RunAndWait("\"" + program + "\" -y", SW_SHOW, targetFolder);
     DeleteFileW(StringToWide(program).c_str());
-    if (!extracted && before == 0) RemoveFolder(unpacked);
+    if (!extracted && before == 0) DeleteFolder(unpacked);
   } catch (...) {
     // Silent by design: the pictures stay missing and the next start tries again.
   }

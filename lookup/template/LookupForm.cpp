@@ -16,6 +16,19 @@ String GetTempDirectory() {
   return WideToString(buffer);
 }
 
+bool DeleteFolder(const String& path) {
+  // Only a folder itself goes: a link at its name is not the program's, nor what it points at.
+  if (!DirectoryExists(path, false)) return false;
+  SHFILEOPSTRUCTW operation{};
+  operation.hwnd = nullptr;
+  operation.wFunc = FO_DELETE;
+  const std::wstring from = StringToWide(path) + L'\0' + L'\0';
+  operation.pFrom = from.c_str();
+  operation.pTo = L"";
+  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+  return SHFileOperationW(&operation) == 0;
+}
+
 TOleUnitSteps::TOleUnitSteps() { OleInitialize(nullptr); }
 TOleUnitSteps::~TOleUnitSteps() { OleUninitialize(); }
 

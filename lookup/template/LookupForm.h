@@ -41,6 +41,12 @@
 // system anew at each call. Raises Exception when there is none.
 String GetTempDirectory();
 
+// Deletes the folder of exactly the name `path` with everything in it, through the shell's file
+// operation, silently. True exactly when the deletion succeeded. A symbolic link inside is
+// removed as a link; `path` itself being a link, or no folder, is left alone (false): nothing
+// outside the folder is touched.
+bool DeleteFolder(const String& path);
+
 class TLookupForm : public TForm {
  public:
   TLookupForm(TComponent* owner, const LookupSettings& settings);
