@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "ProgramPlaces.h"
 #include "RecordText.h"
 #include "res.h"
 #include "SysUtils.h"
@@ -36,12 +37,6 @@ TArticleForm::TArticleForm(TComponent* owner, const ArticleSettings& settings)
   RegisterHandler("ListBox_ClassNameClick", &TArticleForm::ListBox_ClassNameClick);
   RegisterHandler("Button_UpdataClick", &TArticleForm::Button_UpdataClick);
   RegisterHandler("DBGrid1CellClick", &TArticleForm::DBGrid1CellClick);
-}
-
-String TArticleForm::ProgramFolder() {
-  String folder = ExtractFilePath(Application->ExeName());
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
 }
 
 String TArticleForm::DatabaseFile() { return ProgramFolder() + "\\data.mdb"; }

@@ -14,6 +14,7 @@
 
 #include "ExtCtrls.h"
 #include "LookupForm.h"
+#include "ProgramPlaces.h"
 #include "StdCtrls.h"
 #include "WebBrowser.h"
 
@@ -37,8 +38,6 @@ class TArticleForm : public TLookupForm {
   TADOQuery* ADOQuery_GetClassName = nullptr;
   TTimer* Timer_YanShiGuanBi = nullptr;
 
-  // The folder of the running executable, without a trailing separator.
-  static String ProgramFolder();
   // The database file beside the program, "data.mdb": one name for the existence test, the
   // write, the connection and the recovery's deletion, so that all four reach the same file
   // (the exact name, when a file of another letter case lies beside it too).

@@ -15,12 +15,6 @@ void OpenMakerLink(TForm* owner, const String& host, const String& productCode, 
                 SW_SHOWNORMAL);
 }
 
-String ProgramFolder() {
-  String folder = ExtractFilePath(Application->ExeName());
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 namespace {
 
 // UTF-16 units of the UTF-8 bytes [begin, end): one per character, two for one beyond the BMP.

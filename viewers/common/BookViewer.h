@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "ProgramPlaces.h"
 #include "StdCtrls.h"
 #include "Themes.h"
 
@@ -35,9 +36,6 @@ String MakerLinkAddress(const String& host, const String& productCode, const Str
 // Opens MakerLinkAddress(...) in the default web browser with `owner`'s window as owner. A link
 // the shell cannot open is ignored.
 void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText);
-
-// The folder of the running executable, without a trailing separator.
-String ProgramFolder();
 
 // 1-based position of the first occurrence of `sub` in `text`, 0 when absent, counted as the
 // memo counts positions: in UTF-16 units, so that a CR LF line break counts two.

@@ -38,7 +38,7 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-fs::path Folder() { return fs::path(ToNativePath(TArticleForm::ProgramFolder())); }
+fs::path Folder() { return fs::path(ToNativePath(ProgramFolder())); }
 
 class ArticleBrowser : public ::testing::Test {
  protected:
@@ -464,7 +464,7 @@ TEST_F(ArticleBrowser, APageFolderThatIsALinkIsLeftAlone) {
   fs::create_directories(Folder() / "outside");
   std::ofstream(Folder() / "outside" / "keep.txt") << "keep";
   fs::create_directory_symlink(Folder() / "outside", Folder() / "Temp");
-  EXPECT_FALSE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
+  EXPECT_FALSE(DeleteFolder(ProgramFolder() + "\\Temp"));
   EXPECT_TRUE(fs::is_symlink(Folder() / "Temp"));
   EXPECT_EQ(ReadBytes(Folder() / "outside" / "keep.txt"), "keep");
 }
@@ -472,7 +472,7 @@ TEST_F(ArticleBrowser, APageFolderThatIsALinkIsLeftAlone) {
 TEST_F(ArticleBrowser, ClosingWithoutPagesReportsNothing) {
   UseFixture("articles");
   Start();
-  EXPECT_FALSE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
+  EXPECT_FALSE(DeleteFolder(ProgramFolder() + "\\Temp"));
   Form1->Close();
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_FALSE(fs::exists(Folder() / "Temp"));
