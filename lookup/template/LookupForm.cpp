@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "Dialogs.h"
+#include "ProgramPlaces.h"
 #include "RecordText.h"
 #include "SysUtils.h"
 #include "Windows.h"
@@ -266,8 +267,7 @@ void TLookupForm::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }
 // ---- Web links ----
 
 void TLookupForm::OpenLink(const String& host, const String& pathAndQuery) {
-  const String address = "http://" + host + pathAndQuery + Edit_SoftVer->Text();
-  ShellExecuteW(Handle(), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
+  OpenSiteLink(this, host, pathAndQuery + Edit_SoftVer->Text());
 }
 
 void TLookupForm::OpenSite(const String& host) { OpenLink(host, "/?v=" + settings_.productCode); }

@@ -6,13 +6,8 @@
 #include "Utf8.h"
 #include "Windows.h"
 
-String MakerLinkAddress(const String& host, const String& productCode, const String& versionText) {
-  return "http://" + host + "/?v=" + productCode + versionText;
-}
-
 void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText) {
-  ShellExecuteW(owner->Handle(), nullptr, MakerLinkAddress(host, productCode, versionText).c_str(), nullptr, nullptr,
-                SW_SHOWNORMAL);
+  OpenSiteLink(owner, host, "/?v=" + productCode + versionText);
 }
 
 namespace {

@@ -29,12 +29,8 @@ int RunBookViewer(T*& mainForm, const char* applicationTitle) {
   return 0;
 }
 
-// The address of a maker's link: "http://" + host + "/?v=" + product code + version text, run
-// together without separators or encoding.
-String MakerLinkAddress(const String& host, const String& productCode, const String& versionText);
-
-// Opens MakerLinkAddress(...) in the default web browser with `owner`'s window as owner. A link
-// the shell cannot open is ignored.
+// Opens the maker's link "http://" + host + "/?v=" + product code + version text (OpenSiteLink)
+// with `owner`'s window as owner. A link the shell cannot open is ignored.
 void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText);
 
 // 1-based position of the first occurrence of `sub` in `text`, 0 when absent, counted as the
