@@ -49,11 +49,7 @@ void TArticleForm::FormCreate(TObject*) {
     WebBrowser1->Navigate(kWelcomePage);
     const String database = DatabaseFile();
     if (!FileExists(database)) SaveResourceToFile(Settings().databaseResource, "mdb", database);
-    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database +
-                                        ";Persist Security Info=False");
-    OpenStatement(Settings().firstQuery);
-    ShowRecordCount();
-    Button_Refresh->Click();
+    ConnectAndList(database);
     Button_Get_DBClassName->Click();
     InstallGridWheel();
   } catch (const std::exception&) {

@@ -89,6 +89,14 @@ void TLookupForm::InstallGridWheel() {
   DBGrid1->WindowProc = [this](TMessage& message) { NewGridWnd(message); };
 }
 
+void TLookupForm::ConnectAndList(const String& file) {
+  ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file +
+                                      ";Persist Security Info=False");
+  OpenStatement(settings_.firstQuery);
+  ShowRecordCount();
+  Button_Refresh->Click();
+}
+
 void TLookupForm::StartWithTemporaryCopy(const std::function<void()>& composeCaption,
                                          const std::function<void()>& beforeConnect) {
   const auto steps = [&] {
@@ -99,11 +107,7 @@ void TLookupForm::StartWithTemporaryCopy(const std::function<void()>& composeCap
     DeleteFile(GetTempDirectory() + settings_.fileSuffix);
     SaveResourceToFile(settings_.databaseResource, "mdb", GetTempDirectory() + settings_.fileSuffix);
     if (beforeConnect) beforeConnect();
-    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + GetTempDirectory() +
-                                        settings_.fileSuffix + ";Persist Security Info=False");
-    OpenStatement(settings_.firstQuery);
-    ShowRecordCount();
-    Button_Refresh->Click();
+    ConnectAndList(GetTempDirectory() + settings_.fileSuffix);
     InstallGridWheel();
   };
   if (!settings_.startupGuard) {

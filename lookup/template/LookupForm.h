@@ -85,6 +85,9 @@ class TLookupForm : public TForm {
   void Button_CloseClick(TObject* Sender);
   // Caption := definition caption + separator + version text + ending.
   void ComposeCaption();
+  // The connection steps of every start-up: ADOConnection1 is set to the Jet database `file`, the
+  // first query runs on it, the status bar shows its count and Button_Refresh is clicked.
+  void ConnectAndList(const String& file);
   // Close ADOQuery1, make `statement` its only line, open it. With a pattern, the parameter
   // places :P carry it (the user's text is never part of the statement).
   void OpenStatement(const String& statement, const std::optional<String>& pattern = std::nullopt);
