@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "BuildSettings.h"
 #include "Utf8.h"
 
 bool ConvertText(const std::string& input, const char* to, const char* from, TBadSequence bad, std::string& out) {
@@ -50,7 +49,7 @@ bool ConvertText(const std::string& input, const char* to, const char* from, TBa
   return true;
 }
 
-const char* AnsiCodePageName() { return build_settings::kAnsiCodePage; }
+const char* AnsiCodePageName() { return TCM_ANSI_CODEPAGE; }
 
 std::string StringToAnsi(const String& text) {
   std::string out;
