@@ -238,17 +238,6 @@ bool TLookupForm::HasField(int position) const {
 
 String TLookupForm::FieldText(int position) const { return ADOQuery1->Fields(position)->AsString(); }
 
-String TLookupForm::DecipheredField(int position, const String& keyText) const {
-  return DecipherText(FieldText(position), keyText);
-}
-
-String TLookupForm::HeadedText(const std::vector<THeading>& headings, const String& keyText) const {
-  String text;
-  for (const THeading& line : headings)
-    text += line.heading + (line.deciphered ? DecipheredField(line.position, keyText) : FieldText(line.position)) + "\r\n";
-  return text + RecommendationLine();
-}
-
 void TLookupForm::FocusUnderHourglass(TWinControl* control) {
   const TCursor saved = Screen->Cursor();
   Screen->SetCursor(crHourGlass);

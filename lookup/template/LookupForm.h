@@ -121,8 +121,10 @@ class TLookupForm : public TForm {
   // The current record's field at `position` as text ("" for NULL).
   String FieldText(int position) const;
   // The field at `position` deciphered with `keyText` through the ANSI code page.
+  // Defined in library lookup_decipher (DecipheredText.h), which the deciphering programs link.
   String DecipheredField(int position, const String& keyText) const;
   // Each heading followed by its field's text and CR LF, then the recommendation line.
+  // Defined in library lookup_decipher, like DecipheredField.
   String HeadedText(const std::vector<THeading>& headings, const String& keyText) const;
   // Gives `control` the input focus under the hourglass cursor, then restores the cursor.
   void FocusUnderHourglass(TWinControl* control);
