@@ -253,8 +253,10 @@ void ReadAndSend(const FileImage& image, Sender& out) {
       size_t length = 0;
       if (mdb_find_row(mdb, static_cast<int>(t->cur_row) - 1, &start, &length) != 0 || length > kPageSize)
         throw Failure{"a row cannot be found"};
+      // A row holds the columns it was written with: fewer than the table's when columns were
+      // added since (the missing ones read as NULL), more when some were deleted since.
       int cracked = mdb_crack_row(t, start & 0x1FFF, length, fields.data());
-      if (cracked < static_cast<int>(cols)) throw Failure{"a row is damaged"};
+      if (cracked <= 0) throw Failure{"a row is damaged"};
       out.Begin('R');
       for (unsigned i = 0; i < cols; ++i) {
         const MdbField& f = fields[i];

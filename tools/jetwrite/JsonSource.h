@@ -1,6 +1,8 @@
 // The readable source of a sample database: one JSON file with its tables, fields and rows
 // (format in the team's common brief), read into the tables the Jet writer takes. Fields marked
-// with "cipher": NAME are stored as hex cipher text made with the key text given for NAME.
+// with "cipher": NAME are stored as hex cipher text made with the key text given for NAME. A field
+// with "addedAfter": N was added after the table's first N rows were written (they do not hold
+// it); one with "deleted": true was deleted after the rows were written (they still hold it).
 #pragma once
 
 #include <functional>
