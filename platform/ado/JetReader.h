@@ -2,7 +2,9 @@
 // order, with NULL kept apart from empty text and memo text of any length whole.
 //
 // libmdb does the reading in a child process that streams the tables back; a file that makes
-// libmdb crash or loop costs the child only. Used by TADOConnection.
+// libmdb crash or loop costs the child only. The child is the running program's own executable
+// started afresh with the reader argument, which this library recognises before the program's
+// main runs, in every program that links it. Used by TADOConnection.
 #pragma once
 
 #include <chrono>
@@ -14,6 +16,10 @@
 struct sqlite3;
 
 namespace jet {
+
+// The first argument that starts a program as the reading child (followed by the file's path;
+// the stream goes to descriptor 3).
+inline constexpr char kReaderArgument[] = "--jet-reader-child";
 
 // Checks the file at `path` (a resolved native path) and loads its user tables into `db`, an
 // empty database. Raises Exception with the reason for a missing, empty, truncated, foreign or
