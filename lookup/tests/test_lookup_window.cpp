@@ -1,5 +1,10 @@
 // The behaviour the six lookup programs share, checked against each program's row of the table
 // in LookupTestSupport.cpp: window, first list, search, refresh, wheel, links, start and close.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <fstream>
 
@@ -16,6 +21,43 @@ std::intptr_t Wheel(int delta) {
 }
 
 const char kNoHit[] = "对不起没有找到相关信息！请重新输入关键词";
+
+QTableView* GridView() { return static_cast<QTableView*>(Form1->DBGrid1->Widget()); }
+
+// The field that each program lists first and searches: its name column.
+String NameField() { return P().listColumns.front().first; }
+int NameColumn() { return Form1->ADOQuery1->FieldByName(NameField())->Index(); }
+
+// Opens the grid's cell editor on the name cell of 0-based `row`, as a double click does.
+QLineEdit* OpenNameEditor(int row) {
+  const QModelIndex cell = GridView()->model()->index(row, NameColumn());
+  GridView()->setCurrentIndex(cell);
+  GridView()->edit(cell);
+  return GridView()->viewport()->findChild<QLineEdit*>();
+}
+
+void PressEnter(QWidget* target) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::processEvents();  // the editor commits on the next turn of the loop
+}
+
+// One wheel notch toward the user over the grid's cells, as the mouse sends it.
+void WheelDownOverCells() {
+  static quint64 time = 1000;
+  QWidget* cells = GridView()->viewport();
+  const QPointF at = QRectF(cells->rect()).center();
+  QWheelEvent event(at, cells->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  event.setTimestamp(++time);
+  QApplication::sendEvent(cells, &event);
+  QApplication::processEvents();
+}
+
+// The name cell of 0-based `row` as the grid shows it.
+String ShownName(int row) {
+  return GridView()->model()->index(row, NameColumn()).data().toString().toStdString();
+}
 
 }  // namespace
 
@@ -104,6 +146,39 @@ TEST_F(LookupWindowTest, WheelMovesOneRecordPerMessageWithoutWrapping) {
   EXPECT_EQ(query->RecNo(), 1);
   for (int i = 0; i < P().recordCount + 2; ++i) Wheel(-120);
   EXPECT_EQ(query->RecNo(), P().recordCount);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A posted cell edit lands in the loaded copy: a later search finds it, and the refresh's full
+// list shows it in its place.
+TEST_F(LookupWindowTest, GridEditIsFoundByALaterSearchAndShownAfterARefresh) {
+  StartWindow();
+  QLineEdit* editor = OpenNameEditor(1);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("改后名称");
+  PressEnter(editor);
+  EXPECT_EQ(ShownName(1), "改后名称");
+  Search("改后名称");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_EQ(Form1->ADOQuery1->RecordCount(), 1);
+  EXPECT_EQ(Form1->ADOQuery1->FieldByName(NameField())->AsString(), "改后名称");
+  Form1->Button_Refresh->Click();
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownName(1), "改后名称");
+  EXPECT_NE(ShownName(0), "改后名称");
+}
+
+// A pending cell edit is stored by the wheel's move before the move, and a refresh shows it.
+TEST_F(LookupWindowTest, EditThenWheelThenRefreshKeepsTheEdit) {
+  StartWindow();
+  QLineEdit* editor = OpenNameEditor(0);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("滚轮前改");
+  WheelDownOverCells();
+  EXPECT_EQ(Form1->ADOQuery1->RecNo(), 2);
+  Form1->Button_Refresh->Click();
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownName(0), "滚轮前改");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 

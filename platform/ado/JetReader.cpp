@@ -356,15 +356,6 @@ constexpr int kStreamFd = 3;
   throw Exception("Cannot open the database '" + path + "': " + reason + ".");
 }
 
-String Quoted(const String& identifier) {
-  String out = "\"";
-  for (char c : identifier) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
 class Loader {
  public:
   Loader(const String& path, sqlite3* db) : path_(path), db_(db) {}
@@ -389,7 +380,7 @@ class Loader {
       columns_ = Get16(p);
       p += 2;
       kinds_.clear();
-      String create = "CREATE TABLE " + Quoted(name) + " (", insert = "INSERT INTO " + Quoted(name) + " VALUES (";
+      String create = "CREATE TABLE " + QuotedName(name) + " (", insert = "INSERT INTO " + QuotedName(name) + " VALUES (";
       for (unsigned i = 0; i < columns_; ++i) {
         String column = Str(p, end);
         if (p == end) Damaged();
@@ -397,7 +388,7 @@ class Loader {
         static const char* kDecl[] = {"INTEGER", "DOUBLE", "TEXT", "BLOB", "BOOLEAN", "DATETIME"};
         if (kind > kDateTime) Damaged();
         kinds_.push_back(kind);
-        create += (i ? ", " : "") + Quoted(column) + " " + kDecl[kind];
+        create += (i ? ", " : "") + QuotedName(column) + " " + kDecl[kind];
         insert += i ? ", ?" : "?";
       }
       Exec(create + ")");
@@ -543,6 +534,15 @@ void CheckFile(const String& path, size_t& size) {
 }
 
 }  // namespace
+
+std::string QuotedName(const std::string& identifier) {
+  std::string out = "\"";
+  for (char c : identifier) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
 
 void SetReadIdleLimit(std::chrono::milliseconds limit) { idleLimitMs = limit.count(); }
 std::chrono::milliseconds ReadIdleLimit() { return std::chrono::milliseconds(idleLimitMs.load()); }

@@ -30,6 +30,10 @@ void LoadJetFile(const String& path, sqlite3* db);
 // switching between 1- and 2-byte characters). A lone surrogate becomes U+FFFD.
 std::string DecodeText(const uint8_t* bytes, size_t size);
 
+// `identifier` in double quotes (doubled inside) as SQLite takes the names of loaded tables and
+// columns, which are the Jet file's own.
+std::string QuotedName(const std::string& identifier);
+
 // How long the reader may go without producing anything before it is given up (default 5 s).
 void SetReadIdleLimit(std::chrono::milliseconds limit);
 std::chrono::milliseconds ReadIdleLimit();
