@@ -56,6 +56,19 @@ std::string Overwrite(std::string bytes, size_t at, size_t n, char with) {
   return bytes;
 }
 
+// A small table whose first row claims `count` columns (the column count that starts each row).
+std::string SpoilFirstRowColumnCount(uint16_t count) {
+  jet::TableDef t{"data", {{"编号", jet::FieldType::Long}, {"标题", jet::FieldType::Text}}, {}};
+  for (int64_t i = 0; i < 5; ++i) t.rows.push_back({Num(i), Txt("行")});
+  std::string bytes = jet::WriteDatabase({t});
+  const size_t page = 4 * 4096;  // header, unused, catalog definition, table definition, its rows
+  EXPECT_EQ(bytes[page], '\x01');
+  const size_t row = page + (static_cast<uint8_t>(bytes[page + 14]) | static_cast<uint8_t>(bytes[page + 15]) << 8);
+  bytes[row] = static_cast<char>(count & 0xFF);
+  bytes[row + 1] = static_cast<char>(count >> 8);
+  return bytes;
+}
+
 TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
   TempFolder dir;
   const std::string sound = SoundDatabase();
@@ -78,6 +91,10 @@ TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
        },
        "records, of which"},
       {"long values wiped", [](const std::string& s) { return Overwrite(s, 4 * 4096, 4096 * 50, '\x33'); }, ""},
+      // libmdb passes over such a row; the table's record count tells.
+      {"a row without columns", [](const std::string&) { return SpoilFirstRowColumnCount(0); }, "5 records, of which 4"},
+      {"a row with more columns than it holds", [](const std::string&) { return SpoilFirstRowColumnCount(0xFFFF); },
+       "5 records, of which 4"},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
