@@ -584,13 +584,17 @@ TDataSet::Result TADOQuery::Execute() {
   rowids_.clear();
   const String keyed = KeyedStatement(db, stmt.get(), text, reads, source);
   if (!keyed.empty()) {
-    Statement keyedStmt = Prepare(db, keyed, nullptr);
-    const char* owner = sqlite3_column_table_name(keyedStmt.get(), columns);
-    if (sqlite3_column_count(keyedStmt.get()) == columns + 1 && owner && owner == source.table) {
-      stmt = std::move(keyedStmt);
-      table_ = source.table;
-      tableColumns_ = std::move(source.columns);
-      rowidName_ = source.rowidName;
+    try {
+      Statement keyedStmt = Prepare(db, keyed, nullptr);
+      const char* owner = sqlite3_column_table_name(keyedStmt.get(), columns);
+      if (sqlite3_column_count(keyedStmt.get()) == columns + 1 && owner && owner == source.table) {
+        stmt = std::move(keyedStmt);
+        table_ = source.table;
+        tableColumns_ = std::move(source.columns);
+        rowidName_ = source.rowidName;
+      }
+    } catch (const EDatabaseError&) {
+      // The rowid is no name here (the table read twice): the rows stay untraced.
     }
   }
 

@@ -424,6 +424,7 @@ TEST(AdoEdits, PostedEditsReachTheTableRowTheResultRowCameFrom) {
       {"Select 标题 from data group by 标题", 0, {}},
       {"Select max(标题), 编号 from data", 0, {}},
       {"Select data.标题 from data, other", 0, {}},
+      {"Select a.标题 from data a, data b where a.编号 = b.编号", 0, {}},
       {"Select 标题 from data union all select 名 from other", 0, {}},
       {"Select 标题 from (select * from data)", 0, {}},
       {"Select 标题 from data where 编号 in (select 编号 from other)", 0, {}},
