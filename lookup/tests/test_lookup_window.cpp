@@ -166,6 +166,7 @@ TEST_F(LookupWindowTest, GridEditIsFoundByALaterSearchAndShownAfterARefresh) {
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
   EXPECT_EQ(ShownName(1), "改后名称");
   EXPECT_NE(ShownName(0), "改后名称");
+  SaveWindowPicture(Form1, P().name + "-edited");
 }
 
 // A pending cell edit is stored by the wheel's move before the move, and a refresh shows it.
