@@ -1,16 +1,22 @@
 // The behaviour the six lookup programs share, checked against each program's row of the table
 // in LookupTestSupport.cpp: window, first list, search, refresh, wheel, links, start and close.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QWheelEvent>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Clipbrd.h"
 #include "LookupTestSupport.h"
 #include "SysUtils.h"
+#include "UserFiles.h"
 
 namespace {
 
@@ -228,6 +234,49 @@ TEST_F(LookupWindowTest, TemporaryCopyReplacesAStaleOneAndIsDeletedByEitherClose
     EXPECT_FALSE(FileExists(copy));
     delete Form1;
     Form1 = nullptr;
+  }
+}
+
+// Files of the user's in the shared temporary folder beside the program's copy stay as they are;
+// the copy itself is written under its exact name and is the user's alone.
+TEST_F(LookupWindowTest, TemporaryCopyTouchesNoFileOfTheUsers) {
+  namespace fs = std::filesystem;
+  const fs::path temporary = TempFolder();
+  const fs::path outside = temporary / "outside";
+  String upper = P().copyFile;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a file of the copy's name in another letter case",
+       [&] { std::ofstream(temporary / upper, std::ios::binary) << "the user's file"; }},
+      {"the copy's name a link to a file of the user's elsewhere",
+       [&] {
+         std::ofstream(outside / "mine.dll", std::ios::binary) << "the user's file";
+         fs::create_symlink(outside / "mine.dll", temporary / P().copyFile);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& entry : {temporary / upper, temporary / P().copyFile, outside}) fs::remove_all(entry);
+    fs::create_directories(outside);
+    c.plant();
+    const TUserFiles before = RecordUserFiles(temporary);
+    const mode_t umaskBefore = umask(022);
+    StartWindow();
+    umask(umaskBefore);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+    const fs::path copy = temporary / P().copyFile;
+    EXPECT_FALSE(fs::is_symlink(copy));
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    CloseWindow();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+    // The program's copy (a link where it belongs counts as a stale one) is the only thing to go.
+    ExpectUserFilesKept(before, RecordUserFiles(temporary), {P().copyFile});
+    for (const fs::path& entry : {temporary / upper, outside}) fs::remove_all(entry);
   }
 }
 
