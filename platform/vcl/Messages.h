@@ -1,8 +1,8 @@
 // Window messages: the numbered messages a control's window procedure receives, and
 // `SendMessageW`, which hands one to the control behind a window handle.
 //
-// The platform turns the widget events that programs intercept into these messages (today the
-// mouse wheel, WM_MOUSEWHEEL); programs send the ones they need themselves (a memo scrolled to
+// The platform turns the one widget event that programs intercept into a message (the mouse
+// wheel, WM_MOUSEWHEEL); programs send the ones they need themselves (a memo scrolled to
 // its end with WM_VSCROLL / SB_BOTTOM).
 #pragma once
 
