@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "VclHandle.h"
+#include "Windows.h"
 
 constexpr unsigned int WM_VSCROLL = 0x0115;
 constexpr unsigned int WM_MOUSEWHEEL = 0x020A;
