@@ -13,11 +13,7 @@
 #include "AnsiCodePage.h"
 #include "JetWriter.h"
 #include "TestFiles.h"
-
-#if __has_include("Unit_DESCrypt.h")
 #include "Unit_DESCrypt.h"
-#define HAVE_DES_DECRYPT 1
-#endif
 
 namespace {
 
@@ -315,7 +311,6 @@ TEST(JetWrite, LargeTablesUseMapPagesAndStillReadBack) {
   EXPECT_EQ(q.Fields(2)->AsString(), "494");
 }
 
-#ifdef HAVE_DES_DECRYPT
 TEST(JetWrite, CipherFieldsDecipherToTheSourceText) {
   Folder dir;
   const std::vector<std::string> texts = {"【功用】补气固表\r\n利水消肿", "ascii only", "", "正好八个字节"};
@@ -358,7 +353,6 @@ TEST(JetWrite, StoredCipherValueStandsAsWrittenAndDeciphersToNothing) {
   q.Next();
   EXPECT_EQ(DESDecryptHex(q.Fields(0)->AsString(), "739"), StringToAnsi("明文"));
 }
-#endif
 
 TEST(JetWrite, FaultsInTheSourceAreReportedAndLeaveNoFile) {
   struct Case {
