@@ -249,6 +249,8 @@ void TApplication::Initialize() {
   LoadFontAliases();
   // Every size in a definition is in pixels and stays so at any screen DPI.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // A control without a font of its own takes its parent's, also under the style sheet.
+  QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
   auto* app = new QApplication(gArgc, gArgv);  // lives until the process ends
   app->setQuitOnLastWindowClosed(false);
   // The program's main icon shows on every window that names no icon of its own.

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -764,18 +767,63 @@ TEST(Look, StyleFromResourceOrTheManagersErrorBox) {
   qApp->setStyleSheet(QString());
 }
 
-TEST(Look, ChineseFontNamesResolveToInstalledCjkFonts) {
+// Each font name of the definitions resolves to one installed family that draws the Latin and
+// the Chinese characters of a caption alike, with the proportions the windows were laid out for.
+TEST(Look, ChineseFontNamesResolveToOneFamilyForLatinAndChinese) {
   Application->Initialize();
-  for (const char* name : {"宋体", "微软雅黑"}) {
+  struct FontCase {
+    const char* name;
+    const char* family;
+    int latinWidth;  // "Corvath" at 13 pixels
+    int lineHeight;
+  };
+  const FontCase cases[] = {
+      {"宋体", "AR PL UMing CN", 46, 13},       // Latin letters half as wide as a Chinese one, one em a line
+      {"微软雅黑", "WenQuanYi Zen Hei", 43, 17},  // proportional Latin letters, about 1.3 em a line
+  };
+  for (const FontCase& c : cases) {
+    SCOPED_TRACE(c.name);
     QFont font;
-    font.setFamilies({QString::fromUtf8(name)});
+    font.setFamilies({QString::fromUtf8(c.name)});
     font.setPixelSize(13);
-    QFontInfo info(font);
-    EXPECT_EQ(info.pixelSize(), 13);
+    QTextLayout layout(QString::fromUtf8("Corvath中医网"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+    families.removeDuplicates();
+    EXPECT_EQ(families, QStringList{QString::fromUtf8(c.family)});
     QFontMetrics metrics(font);
-    EXPECT_TRUE(metrics.inFont(QChar(0x4E2D))) << name << " -> " << info.family().toStdString();
-    EXPECT_NE(info.family().toStdString().find("WenQuanYi"), String::npos) << info.family().toStdString();
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("中医网")), 39);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("Corvath")), c.latinWidth);
+    EXPECT_EQ(metrics.height(), c.lineHeight);
   }
+}
+
+// Under a style sheet a control that names no font of its own still takes its parent's, also
+// when the parent's font changes later.
+TEST(Look, ControlsWithoutAFontOfTheirOwnTakeTheParentsUnderTheStyle) {
+  Application->Initialize();
+  TMessageBoxRecorder boxes;
+  ASSERT_TRUE(TStyleManager::TrySetStyle("Test Style"));
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  Font.Height = -13\n  Font.Name = '宋体'\n"
+                     "  object G: TGroupBox\n    object A: TButton\n      Caption = 'x'\n    end\n"
+                     "    object B: TButton\n      Font.Height = -16\n    end\n  end\nend\n",
+                     "Unit1.dfm");
+  form.Show();
+  QWidget* a = dynamic_cast<TControl*>(form.FindComponent("A"))->Widget();
+  QWidget* b = dynamic_cast<TControl*>(form.FindComponent("B"))->Widget();
+  EXPECT_EQ(a->font().family().toStdString(), "宋体");
+  EXPECT_EQ(a->font().pixelSize(), 13);
+  EXPECT_EQ(b->font().family().toStdString(), "宋体");
+  EXPECT_EQ(b->font().pixelSize(), 16);
+  form.Font()->SetHeight(-19);
+  EXPECT_EQ(a->font().pixelSize(), 19);
+  EXPECT_EQ(b->font().pixelSize(), 16);
+  qApp->setStyleSheet(QString());
 }
 
 TEST(Look, PicturesFromResourcesAndFiles) {
