@@ -31,6 +31,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TestHooks.h"
 #include "Themes.h"
 
@@ -759,11 +760,59 @@ TEST(Look, StyleFromResourceOrTheManagersErrorBox) {
   EXPECT_TRUE(qApp->styleSheet().contains("QPushButton"));
   EXPECT_EQ(TStyleManager::ActiveStyleName(), "Test Style");
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_FALSE(TStyleManager::TrySetStyle("Iceberg Classico"));
+  EXPECT_FALSE(TStyleManager::TrySetStyle("Winter Classico"));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
-  EXPECT_NE(boxes.Boxes()[0].text.find("Iceberg Classico"), String::npos);
+  EXPECT_NE(boxes.Boxes()[0].text.find("Winter Classico"), String::npos);
   EXPECT_TRUE(qApp->styleSheet().contains("QPushButton")) << "the look stays as it was";
+  qApp->setStyleSheet(QString());
+}
+
+// "Iceberg Classico": at either end of its track a scroll bar shows its arrow button clear of the
+// thumb, and a flat edit (tiled bevel, no border) draws no frame where an ordinary one does.
+TEST(Look, IcebergClassicoKeepsScrollArrowsClearOfTheThumbAndFlatEditsFrameless) {
+  Application->Initialize();
+  ASSERT_TRUE(TStyleManager::TrySetStyle("Iceberg Classico"));
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  ClientWidth = 300\n  ClientHeight = 300\n"
+                     "  object M: TMemo\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 150\n"
+                     "    ScrollBars = ssVertical\n  end\n"
+                     "  object Flat: TEdit\n    Left = 8\n    Top = 200\n    BevelKind = bkTile\n"
+                     "    BorderStyle = bsNone\n  end\n"
+                     "  object Framed: TEdit\n    Left = 8\n    Top = 240\n  end\nend\n",
+                     "Unit1.dfm");
+  auto* memo = dynamic_cast<TMemo*>(form.FindComponent("M"));
+  for (int i = 0; i < 200; ++i) memo->Lines()->Add("line " + IntToStr(i));
+  form.Show();
+  QApplication::processEvents();
+  const QRgb arrow = qRgb(0x4a, 0x66, 0x80), thumb = qRgb(0xb8, 0xca, 0xd9);
+  auto count = [](const QImage& picture, int top, int bottom, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, picture.height()); ++y)
+      for (int x = 0; x < picture.width(); ++x) n += picture.pixel(x, y) == colour;
+    return n;
+  };
+  QScrollBar* bar = static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  for (int value : {bar->minimum(), bar->maximum()}) {
+    SCOPED_TRACE(value);
+    bar->setValue(value);
+    QApplication::processEvents();
+    const QImage picture = bar->grab().toImage();
+    const int h = picture.height();
+    EXPECT_GT(count(picture, 0, 16, arrow), 0) << "the up arrow shows";
+    EXPECT_EQ(count(picture, 0, 16, thumb), 0) << "no thumb over the up arrow";
+    EXPECT_GT(count(picture, h - 16, h, arrow), 0) << "the down arrow shows";
+    EXPECT_EQ(count(picture, h - 16, h, thumb), 0) << "no thumb over the down arrow";
+    EXPECT_GT(count(picture, 16, h - 16, thumb), 0) << "the thumb shows between them";
+  }
+  const QRgb frame = qRgb(0xa9, 0xbc, 0xcd);
+  const QImage flat = dynamic_cast<TControl*>(form.FindComponent("Flat"))->Widget()->grab().toImage();
+  const QImage framed = dynamic_cast<TControl*>(form.FindComponent("Framed"))->Widget()->grab().toImage();
+  EXPECT_EQ(framed.pixel(0, framed.height() / 2), frame);
+  EXPECT_NE(flat.pixel(0, flat.height() / 2), frame);
+  EXPECT_NE(flat.pixel(flat.width() / 2, 0), frame);
   qApp->setStyleSheet(QString());
 }
 
