@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -749,6 +750,19 @@ TEST(Application, TitleDefaultsToTheExecutableName) {
   TApplication app;
   EXPECT_EQ(app.Title(), "test_vcl");
   EXPECT_NE(app.ExeName().find("/test_vcl"), String::npos);
+}
+
+// The window system's class and instance name of the windows (taken from the application's name
+// and its first argument), the name on the accessibility bus and the windows' icon name.
+TEST(Application, TheProgramIsKnownByItsExecutableName) {
+  Application->Initialize();
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "test_vcl");
+  EXPECT_EQ(QCoreApplication::arguments().value(0).toStdString(), "test_vcl");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "test_vcl");
+  TTextForm form(nullptr);
+  EXPECT_EQ(form.Widget()->windowIconText().toStdString(), "test_vcl");
 }
 
 // ---- look: styles, fonts, pictures, cursor ----
