@@ -889,6 +889,44 @@ TEST(Look, ControlsWithoutAFontOfTheirOwnTakeTheParentsUnderTheStyle) {
   qApp->setStyleSheet(QString());
 }
 
+// The checks that the programs' window tests make: a caption wider than its button, a control
+// reaching out of its group box and two overlapping controls are each found, a clean layout is
+// not.
+TEST(Look, LayoutChecksFindTextsThatDoNotFitAndControlsOutOfPlace) {
+  Application->Initialize();
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                     "  Font.Height = -13\n  Font.Name = '宋体'\n"
+                     "  object Narrow: TButton\n    Left = 8\n    Top = 8\n    Width = 40\n    Height = 25\n"
+                     "    Caption = '按分类查看'\n  end\n"
+                     "  object Wide: TButton\n    Left = 60\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                     "    Caption = 'Corvath中医'\n  end\n"
+                     "  object G: TGroupBox\n    Left = 8\n    Top = 40\n    Width = 200\n    Height = 100\n"
+                     "    object M: TMemo\n      Left = 8\n      Top = 20\n      Width = 190\n      Height = 80\n"
+                     "    end\n  end\n"
+                     "  object L: TLabel\n    Left = 150\n    Top = 130\n    Caption = '仅供参考'\n  end\nend\n",
+                     "Unit1.dfm");
+  const std::vector<String> misfits = TextsThatDoNotFit(&form);
+  ASSERT_EQ(misfits.size(), 1u);
+  EXPECT_EQ(misfits[0].substr(0, misfits[0].find('\t')), "Narrow");
+  const std::vector<TTextFit> fits = MeasureFixedTexts(&form);
+  ASSERT_EQ(fits.size(), 3u);
+  EXPECT_EQ(fits[1].control, "Wide");
+  EXPECT_EQ(fits[1].textWidth, 72);
+  EXPECT_EQ(fits[2].kind, "label");
+  EXPECT_TRUE(fits[2].Fits()) << "a label sizes itself to its caption";
+  const std::vector<String> faults = LayoutFaults(&form);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0].substr(0, faults[0].find(':')), "M");  // past the group box's right and bottom
+  EXPECT_NE(faults[0].find("right"), String::npos);
+  EXPECT_NE(faults[0].find("bottom"), String::npos);
+  EXPECT_EQ(faults[1].substr(0, faults[1].find(':')), "G over L");
+  dynamic_cast<TControl*>(form.FindComponent("L"))->SetTop(150);
+  dynamic_cast<TControl*>(form.FindComponent("M"))->SetBounds(8, 20, 150, 60);
+  EXPECT_EQ(LayoutFaults(&form), std::vector<String>{});
+}
+
 TEST(Look, PicturesFromResourcesAndFiles) {
   Application->Initialize();
   TPicture picture;
