@@ -95,7 +95,8 @@ void TPageControl::Relayout() {
   const int top = DisplayTop(style_);
   int barHeight = std::min(top - 4, std::max(bar->sizeHint().height(), 20));
   bar->setGeometry(2, top - barHeight - 2, std::max(0, container->width() - 4), barHeight);
-  frame_->setGeometry(QRect(2, top - 2, std::max(0, container->width() - 4), std::max(0, container->height() - top + 2)));
+  frame_->setGeometry(
+      QRect(2, top - 2, std::max(0, container->width() - 4), std::max(0, container->height() - top + 2)));
   frame_->setVisible(style_ == tsTabs);
   frame_->lower();
   QRect page = DisplayRect(container, style_);

@@ -1,7 +1,7 @@
 #include "TestHooks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,20 +60,16 @@ TTextFit Measure(const String& control, const String& kind, const QString& text,
 }
 
 void MeasureWidget(const String& name, QWidget* w, std::vector<TTextFit>& fits) {
-  if (auto* button = qobject_cast<QPushButton*>(w)) {
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (button->text().isEmpty()) return;
+    const bool push = qobject_cast<QPushButton*>(button) != nullptr;
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    fits.push_back(Measure(name, "button", button->text(), button->font(), room.width(), room.height()));
-  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-    if (check->text().isEmpty()) return;
-    QStyleOptionButton option;
-    option.initFrom(check);
-    option.text = check->text();
-    QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-    fits.push_back(Measure(name, "check box", check->text(), check->font(), room.width(), room.height()));
+    const QRect room = button->style()->subElementRect(
+        push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    fits.push_back(Measure(name, push ? "button" : "check box", button->text(), button->font(), room.width(),
+                           room.height()));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text().isEmpty()) return;
     QRect room = label->contentsRect();
@@ -106,21 +102,31 @@ void MeasureWidget(const String& name, QWidget* w, std::vector<TTextFit>& fits) 
   }
 }
 
-}  // namespace
-
-std::vector<TTextFit> MeasureFixedTexts(TForm* form) {
-  std::vector<TTextFit> fits;
-  if (!form || !form->Widget()) return fits;
+// The form's controls (those with a widget), the form shown (offscreen if need be) and laid out.
+std::vector<TControl*> LaidOutControls(TForm* form) {
+  std::vector<TControl*> controls;
+  if (!form || !form->Widget()) return controls;
   if (!form->Widget()->isVisible()) form->Show();
   QApplication::processEvents();
   for (int i = 0; i < form->ComponentCount(); ++i) {
     auto* control = dynamic_cast<TControl*>(form->Components(i));
-    if (control && control->Widget()) control->Widget()->ensurePolished();
+    if (control && control->Widget()) controls.push_back(control);
   }
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<TControl*>(form->Components(i));
-    if (control && control->Widget()) MeasureWidget(control->Name(), control->Widget(), fits);
-  }
+  return controls;
+}
+
+// Whether the control shows when its parent does.
+bool ShowsInItsParent(const TControl* control) {
+  return control->Parent() && control->Widget()->isVisibleTo(control->Widget()->parentWidget());
+}
+
+}  // namespace
+
+std::vector<TTextFit> MeasureFixedTexts(TForm* form) {
+  const std::vector<TControl*> controls = LaidOutControls(form);
+  for (TControl* control : controls) control->Widget()->ensurePolished();
+  std::vector<TTextFit> fits;
+  for (TControl* control : controls) MeasureWidget(control->Name(), control->Widget(), fits);
   return fits;
 }
 
@@ -153,18 +159,13 @@ String SaveTextFitTable(TForm* form, const String& name) {
 }
 
 std::vector<String> LayoutFaults(TForm* form) {
-  std::vector<String> outside;
-  if (!form || !form->Widget()) return outside;
-  if (!form->Widget()->isVisible()) form->Show();
-  QApplication::processEvents();
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<TControl*>(form->Components(i));
-    if (!control || !control->Widget() || !control->Parent() || control == form) continue;
-    QWidget* w = control->Widget();
-    QWidget* client = w->parentWidget();
-    if (!client) continue;
+  const std::vector<TControl*> controls = LaidOutControls(form);
+  std::vector<String> faults;
+  for (TControl* control : controls) {
+    QWidget* client = control->Widget()->parentWidget();
+    if (!control->Parent() || !client) continue;
     const QRect area = client->contentsRect();
-    const QRect rect = w->geometry();
+    const QRect rect = control->Widget()->geometry();
     String reach;
     auto note = [&reach](const char* side, int pixels) {
       if (pixels > 0) reach += String(reach.empty() ? "" : ", ") + side + " " + IntToStr(pixels);
@@ -173,20 +174,17 @@ std::vector<String> LayoutFaults(TForm* form) {
     note("top", area.top() - rect.top());
     note("right", rect.right() - area.right());
     note("bottom", rect.bottom() - area.bottom());
-    if (!reach.empty()) outside.push_back(control->Name() + ": " + reach);
+    if (!reach.empty()) faults.push_back(control->Name() + ": " + reach);
   }
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* a = dynamic_cast<TControl*>(form->Components(i));
-    if (!a || !a->Widget() || !a->Parent() || !a->Widget()->isVisibleTo(a->Widget()->parentWidget())) continue;
-    for (int j = i + 1; j < form->ComponentCount(); ++j) {
-      auto* b = dynamic_cast<TControl*>(form->Components(j));
-      if (!b || !b->Widget() || b->Parent() != a->Parent() || !b->Widget()->isVisibleTo(b->Widget()->parentWidget()))
-        continue;
-      const QRect overlap = a->Widget()->geometry().intersected(b->Widget()->geometry());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (!ShowsInItsParent(controls[i])) continue;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[j]->Parent() != controls[i]->Parent() || !ShowsInItsParent(controls[j])) continue;
+      const QRect overlap = controls[i]->Widget()->geometry().intersected(controls[j]->Widget()->geometry());
       if (!overlap.isEmpty())
-        outside.push_back(a->Name() + " over " + b->Name() + ": " + IntToStr(overlap.width()) + "x" +
-                          IntToStr(overlap.height()));
+        faults.push_back(controls[i]->Name() + " over " + controls[j]->Name() + ": " + IntToStr(overlap.width()) +
+                         "x" + IntToStr(overlap.height()));
     }
   }
-  return outside;
+  return faults;
 }
