@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "SysUtils.h"
+#include "Themes.h"
 #include "Windows.h"
 
 namespace {
@@ -83,7 +84,10 @@ void LookupWindowTest::TearDown() {
   SetShellExecuteHook(nullptr);
 }
 
-void LookupWindowTest::StartWindow() { Application->CreateForm(Form1); }
+void LookupWindowTest::StartWindow() {
+  TStyleManager::TrySetStyle("Iceberg Classico");  // as the program's start-up routine does
+  Application->CreateForm(Form1);
+}
 
 void LookupWindowTest::CloseWindow() {
   Form1->Close();

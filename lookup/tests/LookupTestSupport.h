@@ -48,7 +48,7 @@ class LookupWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Creates the window (runs FormCreate) into Form1.
+  // Selects the program's style and creates the window (runs FormCreate) into Form1.
   void StartWindow();
   // Closes the window by its close path and destroys it.
   void CloseWindow();

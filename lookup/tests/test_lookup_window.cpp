@@ -89,6 +89,13 @@ TEST_F(LookupWindowTest, WindowOpensWithCaptionSizePagesAndStatus) {
   SaveWindowPicture(Form1, P().name);
 }
 
+TEST_F(LookupWindowTest, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  StartWindow();
+  SaveTextFitTable(Form1, P().name);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
+}
+
 TEST_F(LookupWindowTest, FirstListHasTheListLayoutAndEveryRecord) {
   StartWindow();
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);

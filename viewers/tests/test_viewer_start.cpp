@@ -63,6 +63,14 @@ TEST(ViewerLinks, EachLinkOpensItsHostWithTheVersionedProductCode) {
   EXPECT_EQ(opened.List(), expected);
 }
 
+TEST(ViewerLook, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  StartBookViewer(Form1, Program().applicationTitle);
+  ShowOffscreen(Form1);
+  SaveTextFitTable(Form1, Program().program);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
+}
+
 class ViewerClose : public ::testing::TestWithParam<CloseWay> {};
 
 TEST_P(ViewerClose, EndsTheProgram) {

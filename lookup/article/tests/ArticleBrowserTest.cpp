@@ -20,6 +20,7 @@
 #include "Resources.h"
 #include "SysUtils.h"
 #include "TestHooks.h"
+#include "Themes.h"
 #include "Unit1.h"
 #include "UserFiles.h"
 #include "Windows.h"
@@ -66,7 +67,10 @@ class ArticleBrowser : public ::testing::Test {
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
   }
-  void Start() { Application->CreateForm(Form1); }
+  void Start() {
+    TStyleManager::TrySetStyle("Iceberg Classico");  // as the program's start-up routine does
+    Application->CreateForm(Form1);
+  }
 
   // The keys of the grid's rows in their order.
   static std::vector<long long> Keys() {
@@ -132,6 +136,14 @@ TEST_F(ArticleBrowser, TheWindowShowsItsPagesControlsAndPanels) {
   for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i) widths.push_back(Form1->StatusBar1->Panels(i)->Width());
   EXPECT_EQ(widths, kProgram.panelWidths);
   SaveWindowPicture(Form1, kProgram.title);
+}
+
+TEST_F(ArticleBrowser, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  UseFixture("articles");
+  Start();
+  SaveTextFitTable(Form1, kProgram.title);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
 }
 
 // ---- Start-up ----
