@@ -430,11 +430,16 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   QComboBox* box = Combo(this);
   String text = Text();
   bool editable = value == csDropDown || value == csSimple;
+  // An editable box keeps its text field while it stays editable: it is connected once, when
+  // the field is made, so a repeated editable style does not run OnChange twice per edit.
+  bool newField = editable && !box->isEditable();
   ++codeChange_;
   box->setEditable(editable);
   if (editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setText(ToQString(text));
+  }
+  if (newField) {
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, [this] {
       if (OnChange) RunGuarded([this] { OnChange(this); });
     });
