@@ -175,6 +175,8 @@ class TMemoLines : public TControlStrings {
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const String& line : lines) list << ToQString(line);
+    // An empty last line stays a line: the text then ends with a break after it.
+    if (!lines.empty() && lines.back().empty()) list << QString();
     edit_->setPlainText(list.join(QChar('\n')));
   }
 
