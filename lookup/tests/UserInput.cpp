@@ -162,3 +162,15 @@ void ClickTab(TPageControl* pages, int index) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
   Settle();
 }
+
+void ClickListEntry(TListBox* list, int index) {
+  EnsureShown(list);
+  auto* view = qobject_cast<QAbstractItemView*>(list->Widget());
+  if (view == nullptr) view = list->Widget()->findChild<QAbstractItemView*>();
+  ASSERT_NE(view, nullptr);
+  const QModelIndex item = view->model()->index(index, 0);
+  ASSERT_TRUE(item.isValid()) << "no entry " << index;
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+  Settle();
+}

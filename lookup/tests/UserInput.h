@@ -38,3 +38,6 @@ bool TurnWheel(TDBGrid* grid, int delta);
 
 // A left click on tab `index` of `pages`, which shows that page.
 void ClickTab(TPageControl* pages, int index);
+
+// A left click on entry `index` of `list` (scrolled into view first).
+void ClickListEntry(TListBox* list, int index);

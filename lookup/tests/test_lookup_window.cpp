@@ -184,8 +184,14 @@ TEST_F(LookupWindowTest, SearchBoxEmptiesOnClicksAndEnterSearchesWhereTheBoxMake
 
 TEST_F(LookupWindowTest, LinksOpenTheTypedVersionAndTheCaptionStays) {
   StartWindow();
+  // Before any typing the links carry the definition's version text.
+  const String typed = "9.9 测试";
+  const auto& [firstControl, firstAddress] = P().links.front();
+  ClickOn(dynamic_cast<TControl*>(Form1->FindComponent(firstControl)));
+  EXPECT_EQ(opened, std::vector<String>{firstAddress.substr(0, firstAddress.size() - typed.size()) +
+                                        Form1->Edit_SoftVer->Text()});
   ClickTab(Form1->PageControl1, 1);
-  ReplaceText(Form1->Edit_SoftVer, "9.9 测试");
+  ReplaceText(Form1->Edit_SoftVer, typed);
   for (const auto& [control, address] : P().links) {
     SCOPED_TRACE(control);
     opened.clear();
