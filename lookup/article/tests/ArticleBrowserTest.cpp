@@ -136,6 +136,7 @@ TEST_F(ArticleBrowser, TheWindowShowsItsPagesControlsAndPanels) {
   std::vector<int> widths;
   for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i) widths.push_back(Form1->StatusBar1->Panels(i)->Width());
   EXPECT_EQ(widths, kProgram.panelWidths);
+  ExpectWindowDefinition(Form1);
   SaveWindowPicture(Form1, kProgram.title);
 }
 
