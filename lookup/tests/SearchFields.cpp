@@ -1,6 +1,7 @@
 #include "SearchFields.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -100,5 +101,25 @@ void ExpectSearchedFields(TLookupForm* form, TMessageBoxRecorder& boxes, const T
     }
     EXPECT_EQ(form->StatusBar1->Panels(0)->Text(),
               "关于" + keyword + "的信息,共搜索到" + IntToStr(isCompared ? holding : 0) + "条");
+  }
+}
+
+void ExpectDatabaseFailureKeepsTheStatus(TLookupForm* form, TMessageBoxRecorder& boxes, const String& table,
+                                         const String& keyword) {
+  std::vector<String> status;
+  for (int i = 0; i < form->StatusBar1->Panels()->Count(); ++i) status.push_back(form->StatusBar1->Panels(i)->Text());
+  ASSERT_EQ(sqlite3_exec(static_cast<sqlite3*>(form->ADOConnection1->Handle()),
+                         ("ALTER TABLE " + table + " RENAME TO gone").c_str(), nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (TButton* button : {form->Button_Search, form->Button_Refresh}) {
+    SCOPED_TRACE(button->Caption());
+    boxes.Clear();
+    ReplaceText(form->searchkeyword, keyword);
+    ClickOn(button);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
+    EXPECT_FALSE(form->ADOQuery1->Active());
+    EXPECT_EQ(form->DBGrid1->Columns()->Count(), 0);
+    for (int i = 0; i < static_cast<int>(status.size()); ++i) EXPECT_EQ(form->StatusBar1->Panels(i)->Text(), status[i]);
   }
 }

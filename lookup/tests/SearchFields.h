@@ -1,7 +1,11 @@
-// Which fields a lookup program's keyword search compares, checked through the program's own
-// search: for every field of the record table a keyword is taken from the table's content that
-// only that field holds; a compared field must list the records holding it, any other field must
-// find nothing (the no-hit message).
+// Checks of a lookup program's keyword search through the program's own window and statements.
+//
+// Which fields the search compares: for every field of the record table a keyword is taken from
+// the table's content that only that field holds; a compared field must list the records holding
+// it, any other field must find nothing (the no-hit message).
+//
+// A database failure while a search or a refresh opens its statement: the default error box,
+// the query closed, the status bar as it was.
 #pragma once
 
 #include <vector>
@@ -20,3 +24,9 @@ struct TSearchedFields {
 // fields too is skipped unless it is compared (then the content lacks a telling value: a
 // failure).
 void ExpectSearchedFields(TLookupForm* form, TMessageBoxRecorder& boxes, const TSearchedFields& fields);
+
+// Takes `table` away under the open connection of `form`, then runs a search for `keyword` and a
+// refresh, each by its button: each shows one error box and leaves the query closed, the grid
+// without columns and every status panel's text as it was.
+void ExpectDatabaseFailureKeepsTheStatus(TLookupForm* form, TMessageBoxRecorder& boxes, const String& table,
+                                         const String& keyword);

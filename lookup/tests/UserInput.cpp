@@ -56,6 +56,13 @@ void TypeCharacter(QWidget* target, const QString& text) {
   QApplication::sendEvent(target, &release);
 }
 
+// A left click in the middle of `item`, scrolled into view first.
+void ClickItem(QAbstractItemView* view, const QModelIndex& item) {
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+  Settle();
+}
+
 }  // namespace
 
 void ShowWindow(TForm* form) {
@@ -134,9 +141,7 @@ void ClickGridRow(TDBGrid* grid, int row) {
   while (column < view->model()->columnCount() && view->isColumnHidden(column)) ++column;
   const QModelIndex cell = view->model()->index(row, column);
   ASSERT_TRUE(cell.isValid()) << "no cell in row " << row;
-  view->scrollTo(cell);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
-  Settle();
+  ClickItem(view, cell);
 }
 
 bool TurnWheel(TDBGrid* grid, int delta) {
@@ -170,7 +175,5 @@ void ClickListEntry(TListBox* list, int index) {
   ASSERT_NE(view, nullptr);
   const QModelIndex item = view->model()->index(index, 0);
   ASSERT_TRUE(item.isValid()) << "no entry " << index;
-  view->scrollTo(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
-  Settle();
+  ClickItem(view, item);
 }

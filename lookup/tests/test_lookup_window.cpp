@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <sqlite3.h>
-
 #include <QWidget>
 
 #include "Clipbrd.h"
@@ -143,23 +141,7 @@ TEST_F(LookupWindowTest, GridClickWithoutAReadableRecordChangesNothing) {
 TEST_F(LookupWindowTest, DatabaseFailureInASearchOrRefreshLeavesTheQueryClosedAndTheStatus) {
   StartWindow();
   Search(P().hitKeyword);
-  const String status = Panel(0);
-  // The table goes away under the open connection: every later statement on it fails.
-  const String table = P().searched.front().table;
-  ASSERT_EQ(sqlite3_exec(static_cast<sqlite3*>(Form1->ADOConnection1->Handle()),
-                         ("ALTER TABLE " + table + " RENAME TO gone").c_str(), nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  for (TButton* button : {Form1->Button_Search, Form1->Button_Refresh}) {
-    SCOPED_TRACE(button->Caption());
-    boxes.Clear();
-    ReplaceText(Form1->searchkeyword, P().hitKeyword);
-    ClickOn(button);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
-    EXPECT_FALSE(Form1->ADOQuery1->Active());
-    EXPECT_EQ(Form1->DBGrid1->Columns()->Count(), 0);
-    EXPECT_EQ(Panel(0), status);
-  }
+  ExpectDatabaseFailureKeepsTheStatus(Form1, boxes, P().searched.front().table, P().hitKeyword);
 }
 
 TEST_F(LookupWindowTest, SearchBoxEmptiesOnClicksAndEnterSearchesWhereTheBoxMakesTheDefault) {

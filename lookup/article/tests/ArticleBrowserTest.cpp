@@ -10,8 +10,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <sqlite3.h>
-
 #include "ArticlePage.h"
 #include "ArticleTraits.h"
 #include "BuildSettings.h"
@@ -403,22 +401,7 @@ TEST_F(ArticleBrowser, ADatabaseFailureInASearchOrRefreshLeavesTheQueryClosedAnd
   UseFixture("articles");
   Start();
   Search("头");
-  const String status0 = Panel(0), status1 = Panel(1);
-  ASSERT_EQ(sqlite3_exec(static_cast<sqlite3*>(Form1->ADOConnection1->Handle()), "ALTER TABLE Article RENAME TO gone",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  for (TButton* button : {Form1->Button_Search, Form1->Button_Refresh}) {
-    SCOPED_TRACE(button->Caption());
-    boxes.Clear();
-    ReplaceText(Form1->searchkeyword, "头");
-    ClickOn(button);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
-    EXPECT_FALSE(Form1->ADOQuery1->Active());
-    EXPECT_EQ(Form1->DBGrid1->Columns()->Count(), 0);
-    EXPECT_EQ(Panel(0), status0);
-    EXPECT_EQ(Panel(1), status1);
-  }
+  ExpectDatabaseFailureKeepsTheStatus(Form1, boxes, "Article", "头");
 }
 
 // ---- Detail pages ----
