@@ -19,6 +19,8 @@ const char* const kCategoryFilter = "Select * from Article where ClassName like 
 }  // namespace
 
 bool DeleteFolder(const String& path) {
+  // Only a folder itself goes: a link at its name is not the program's, nor what it points at.
+  if (!DirectoryExists(path, false)) return false;
   SHFILEOPSTRUCTW operation{};
   operation.hwnd = nullptr;
   operation.wFunc = FO_DELETE;
@@ -55,16 +57,18 @@ String TArticleForm::ProgramFolder() {
   return folder;
 }
 
+String TArticleForm::DatabaseFile() { return ProgramFolder() + "\\data.mdb"; }
+
 // ---- Start-up, recovery and close ----
 
 void TArticleForm::FormCreate(TObject*) {
   try {
     ComposeCaption();
     WebBrowser1->Navigate(kWelcomePage);
-    const String folder = ProgramFolder();
-    if (!FileExists(folder + "\\data.mdb")) SaveResourceToFile(Settings().databaseResource, "mdb", folder + "\\data.mdb");
-    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + folder +
-                                        "\\Data.mdb;Persist Security Info=False");
+    const String database = DatabaseFile();
+    if (!FileExists(database)) SaveResourceToFile(Settings().databaseResource, "mdb", database);
+    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database +
+                                        ";Persist Security Info=False");
     OpenStatement(Settings().firstQuery);
     ShowRecordCount();
     Button_Refresh->Click();
@@ -82,7 +86,7 @@ void TArticleForm::Recover() {
   } catch (const std::exception&) {
     // A connection that cannot close keeps its file; the deletion below then fails too.
   }
-  DeleteFile(ProgramFolder() + "\\Data.mdb");
+  DeleteFile(DatabaseFile());
   ShowMessage("程序发生未知错误(请确认数据库的完整性),请联系客服！\r\n系统将自行恢复原始数据库,请重新运行程序.");
   Timer_YanShiGuanBi->SetEnabled(true);
 }

@@ -24,9 +24,10 @@ struct ArticleSettings {
   String updateMessage;                // shown before the update page opens
 };
 
-// Deletes the folder `path` with everything in it, through the shell's file operation, silently.
-// True exactly when the deletion succeeded. A symbolic link inside, or `path` itself being one,
-// is removed as a link: nothing outside the folder is touched.
+// Deletes the folder of exactly the name `path` with everything in it, through the shell's file
+// operation, silently. True exactly when the deletion succeeded. A symbolic link inside is
+// removed as a link; `path` itself being a link, or no folder, is left alone (false): nothing
+// outside the folder is touched.
 bool DeleteFolder(const String& path);
 
 class TArticleForm : public TLookupForm {
@@ -44,6 +45,10 @@ class TArticleForm : public TLookupForm {
 
   // The folder of the running executable, without a trailing separator.
   static String ProgramFolder();
+  // The database file beside the program, "data.mdb": one name for the existence test, the
+  // write, the connection and the recovery's deletion, so that all four reach the same file
+  // (the exact name, when a file of another letter case lies beside it too).
+  static String DatabaseFile();
 
   // Start-up: caption, welcome page, database file written when missing, connection, first
   // query, count, refresh, categories, wheel; any failure runs the recovery path (connection

@@ -1,8 +1,7 @@
 #include "ArticlePage.h"
 
-#include <fstream>
-
 #include "AnsiCodePage.h"
+#include "Classes.h"
 #include "SysUtils.h"
 
 namespace {
@@ -88,10 +87,10 @@ std::string PageFileBytes(const String& title, const String& articleText) {
 }
 
 void WritePageFile(const String& path, const std::string& bytes) {
-  const String native = ToNativePath(path);
-  std::ofstream file(native, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFCreateError("Cannot create file \"" + native + "\"");
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw EWriteError("Stream write error");
+  String folder = ExtractFilePath(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (!DirectoryExists(folder, false))
+    throw EFCreateError("Cannot create file \"" + ToNativePath(path) + "\". The page folder is no folder of its own.");
+  TFileStream file(path, fmCreate);
+  file.WriteBuffer(bytes.data(), bytes.size());
 }

@@ -19,6 +19,9 @@ String PageName(const String& title);
 // become "?".
 std::string PageFileBytes(const String& title, const String& articleText);
 
-// Creates or empties the file at `path` (program path, "\" or "/" separators) and writes `bytes`.
-// Raises EFCreateError when it cannot be created, EWriteError when the write fails.
+// Creates or empties the file of exactly the name `path` (program path, "\" or "/" separators)
+// and writes `bytes`, as TFileStream does: never through a symbolic link, and only into a page
+// folder that is a folder itself, not a link to one. Raises EFCreateError when the page cannot
+// be written there (a link at the file or the folder, no folder, no access), leaving what lies
+// there as it was; EWriteError when the write fails.
 void WritePageFile(const String& path, const std::string& bytes);

@@ -1,6 +1,8 @@
 #include "PictureArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cwchar>
 #include <string>
@@ -15,18 +17,20 @@ namespace {
 // The command line is handed over in a writable buffer of this many characters plus the NUL.
 constexpr std::size_t kCommandLineCapacity = 512;
 
-// Adds the owner's execute permission: the written program file is readable by its owner only.
+// Adds the owner's execute permission to the written program file, the file itself and never
+// what a link put in its place would point at.
 void MakeExecutable(const String& path) {
+  const int fd = ::open(ToNativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat info {};
-  const String native = ResolvePath(path);
-  if (::lstat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-    ::chmod(native.c_str(), (info.st_mode & 07777) | S_IXUSR);
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, (info.st_mode & 07777) | S_IXUSR);
+  ::close(fd);
 }
 
-// Whether anything (a file, a folder, a link) lies at `path`.
-bool Exists(const String& path) {
+// What lies at exactly `path` itself, a link not followed: its type and rights, 0 for nothing.
+mode_t EntryAt(const String& path) {
   struct stat info {};
-  return ::lstat(ResolvePath(path).c_str(), &info) == 0;
+  return ::lstat(ToNativePath(path).c_str(), &info) == 0 ? info.st_mode : 0;
 }
 
 // Removes `folder` with everything in it; a symbolic link inside is removed as a link.
@@ -71,12 +75,15 @@ void InstallPictureArchive(const String& archiveName, const String& targetFolder
     Application->ProcessMessages();
     const String program = targetFolder + archiveName + ".exe";
     const String unpacked = targetFolder + archiveName;
-    const bool unpackedBefore = Exists(unpacked);
+    const mode_t before = EntryAt(unpacked);
+    // A link (dangling or not) or a file at the folder's name: the pictures cannot unpack there,
+    // and the extractor must not write through it.
+    if (before != 0 && !S_ISDIR(before)) return;
     SaveResourceToFile(archiveName, "exe", program);
     MakeExecutable(program);
     const bool extracted = RunAndWait("\"" + program + "\" -y", SW_SHOW, targetFolder);
     DeleteFileW(StringToWide(program).c_str());
-    if (!extracted && !unpackedBefore) RemoveFolder(unpacked);
+    if (!extracted && before == 0) RemoveFolder(unpacked);
   } catch (...) {
     // Silent by design: the pictures stay missing and the next start tries again.
   }

@@ -10,6 +10,9 @@
 // makes it executable, runs it as `"<that path>" -y` with `targetFolder` as its working folder
 // (the self-extractor unpacks there), waits for its end and deletes the program file again.
 // REQUIRES: `targetFolder` ends with its separator.
+// All names are taken exactly as given. Nothing is written, run or deleted when a symbolic link
+// (dangling or not) or a file lies at `targetFolder` + `archiveName`: the pictures could not
+// unpack there, and the extractor would write through the link.
 // Reports nothing and lets no failure out: a missing resource, a folder that cannot be written
 // or a program that cannot be started leave the pictures missing. When the extraction fails
 // (the program cannot be started or ends with a non-zero status) and nothing lay at

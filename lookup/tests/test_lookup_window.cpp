@@ -1,13 +1,22 @@
 // The behaviour the six lookup programs share, checked against each program's row of the table
 // in LookupTestSupport.cpp: window, first list, search, refresh, wheel, links, start and close.
-#include <cstdlib>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "Clipbrd.h"
 #include "LookupTestSupport.h"
 #include "SysUtils.h"
+#include "UserFiles.h"
 #include "UserInput.h"
 #include "WindowDefinition.h"
 
@@ -16,6 +25,31 @@ namespace {
 const TProgramCase& P() { return ThisProgram(); }
 
 const char kNoHit[] = "对不起没有找到相关信息！请重新输入关键词";
+
+QTableView* GridView() { return static_cast<QTableView*>(Form1->DBGrid1->Widget()); }
+
+// The field that each program lists first and searches: its name column.
+String NameField() { return P().listColumns.front().first; }
+int NameColumn() { return Form1->ADOQuery1->FieldByName(NameField())->Index(); }
+
+// Opens the grid's cell editor on the name cell of 0-based `row`, as a double click does.
+QLineEdit* OpenNameEditor(int row) {
+  const QModelIndex cell = GridView()->model()->index(row, NameColumn());
+  GridView()->setCurrentIndex(cell);
+  GridView()->edit(cell);
+  return GridView()->viewport()->findChild<QLineEdit*>();
+}
+
+void PressEnter(QWidget* target) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::processEvents();  // the editor commits on the next turn of the loop
+}
+
+// The name cell of 0-based `row` as the grid shows it.
+String ShownName(int row) {
+  return GridView()->model()->index(row, NameColumn()).data().toString().toStdString();
+}
 
 }  // namespace
 
@@ -113,6 +147,40 @@ TEST_F(LookupWindowTest, WheelIsConsumedAndMovesOneRecordPerNotchWithoutWrapping
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A posted cell edit lands in the loaded copy: a later search finds it, and the refresh's full
+// list shows it in its place.
+TEST_F(LookupWindowTest, GridEditIsFoundByALaterSearchAndShownAfterARefresh) {
+  StartWindow();
+  QLineEdit* editor = OpenNameEditor(1);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("改后名称");
+  PressEnter(editor);
+  EXPECT_EQ(ShownName(1), "改后名称");
+  Search("改后名称");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_EQ(Form1->ADOQuery1->RecordCount(), 1);
+  EXPECT_EQ(Form1->ADOQuery1->FieldByName(NameField())->AsString(), "改后名称");
+  ClickOn(Form1->Button_Refresh);
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownName(1), "改后名称");
+  EXPECT_NE(ShownName(0), "改后名称");
+  SaveWindowPicture(Form1, P().name + "-edited");
+}
+
+// A pending cell edit is stored by the wheel's move before the move, and a refresh shows it.
+TEST_F(LookupWindowTest, EditThenWheelThenRefreshKeepsTheEdit) {
+  StartWindow();
+  QLineEdit* editor = OpenNameEditor(0);
+  ASSERT_NE(editor, nullptr);
+  editor->setText("滚轮前改");
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -120));
+  EXPECT_EQ(Form1->ADOQuery1->RecNo(), 2);
+  ClickOn(Form1->Button_Refresh);
+  EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+  EXPECT_EQ(ShownName(0), "滚轮前改");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(LookupWindowTest, ZeroWheelDeltaCountsAsBack) {
   StartWindow();
   TurnWheel(Form1->DBGrid1, -120);
@@ -200,6 +268,49 @@ TEST_F(LookupWindowTest, TemporaryCopyReplacesAStaleOneAndIsDeletedByEitherClose
     EXPECT_FALSE(FileExists(copy));
     delete Form1;
     Form1 = nullptr;
+  }
+}
+
+// Files of the user's in the shared temporary folder beside the program's copy stay as they are;
+// the copy itself is written under its exact name and is the user's alone.
+TEST_F(LookupWindowTest, TemporaryCopyTouchesNoFileOfTheUsers) {
+  namespace fs = std::filesystem;
+  const fs::path temporary = TempFolder();
+  const fs::path outside = temporary / "outside";
+  String upper = P().copyFile;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a file of the copy's name in another letter case",
+       [&] { std::ofstream(temporary / upper, std::ios::binary) << "the user's file"; }},
+      {"the copy's name a link to a file of the user's elsewhere",
+       [&] {
+         std::ofstream(outside / "mine.dll", std::ios::binary) << "the user's file";
+         fs::create_symlink(outside / "mine.dll", temporary / P().copyFile);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& entry : {temporary / upper, temporary / P().copyFile, outside}) fs::remove_all(entry);
+    fs::create_directories(outside);
+    c.plant();
+    const TUserFiles before = RecordUserFiles(temporary);
+    const mode_t umaskBefore = umask(022);
+    StartWindow();
+    umask(umaskBefore);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
+    const fs::path copy = temporary / P().copyFile;
+    EXPECT_FALSE(fs::is_symlink(copy));
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    CloseWindow();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+    // The program's copy (a link where it belongs counts as a stale one) is the only thing to go.
+    ExpectUserFilesKept(before, RecordUserFiles(temporary), {P().copyFile});
+    for (const fs::path& entry : {temporary / upper, outside}) fs::remove_all(entry);
   }
 }
 

@@ -3,20 +3,27 @@
 #include <filesystem>
 #include <fstream>
 
+#include <functional>
+
 #include "BuildSettings.h"
 #include "LookupTestSupport.h"
 #include "Resources.h"
+#include "UserFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Puts a real picture (the banner's bytes) at Images/pic<number>.jpg beside the program.
-void PlacePicture(int number) {
+// A real picture: the banner's bytes.
+std::string PictureBytes() {
   const ResourceBlock* banner = FindModuleResource("IMAGE1", "PNG");
-  ASSERT_NE(banner, nullptr);
+  return banner == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(banner->data), banner->size);
+}
+
+// Puts a real picture at Images/pic<number>.jpg beside the program.
+void PlacePicture(int number) {
   std::ofstream(LookupWindowTest::ProgramFolder() + "Images/pic" + std::to_string(number) + ".jpg", std::ios::binary)
-      .write(reinterpret_cast<const char*>(banner->data), static_cast<std::streamsize>(banner->size));
+      << PictureBytes();
 }
 
 }  // namespace
@@ -71,4 +78,69 @@ TEST_F(LookupWindowTest, OsmyraInstallsThePicturesWhenImagesIsMissing) {
   ClickRecord(1);
   EXPECT_FALSE(Form1->Image2->Picture()->Empty());
   fs::remove_all(ProgramFolder() + "Images");
+}
+
+// What a user may keep beside Osmyra where its pictures belong, each run through the start-up, a
+// record click and the close: everything the program did not make stays there byte for byte,
+// nothing is written anywhere but under the program's own names, and the pictures are installed
+// exactly when no folder "Images" (a linked one included) is there.
+TEST_F(LookupWindowTest, OsmyraNeverTouchesTheUsersFilesWhereItsPicturesBelong) {
+  const fs::path folder = ProgramFolder();
+  const fs::path outside = folder / "outside";
+  const auto write = [](const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool installs;                 // the self-extractor runs and unpacks "Images"
+    bool showsPicture;             // record 1's picture loads
+    std::vector<std::string> own;  // the program's own names in this case
+  };
+  const Case cases[] = {
+      {"Images a link to a folder elsewhere with an edited picture",
+       [&] {
+         write(outside / "pictures" / "pic2.jpg", PictureBytes() + "edited by the user");
+         fs::create_directory_symlink(outside / "pictures", folder / "Images");
+       },
+       false, true, {"Images.exe", "tmp/_Quenlow.dll"}},
+      {"Images a dangling link", [&] { fs::create_directory_symlink(outside / "pictures", folder / "Images"); },
+       false, false, {"Images.exe", "tmp/_Quenlow.dll"}},
+      {"Images.exe a link to a file elsewhere",
+       [&] {
+         write(outside / "tool.exe", "the user's program");
+         fs::create_symlink(outside / "tool.exe", folder / "Images.exe");
+       },
+       false, false, {"Images", "tmp/_Quenlow.dll"}},
+      {"a file IMAGES and a program images.exe of the user's",
+       [&] {
+         write(folder / "IMAGES", "the user's notes on images");
+         write(folder / "images.exe", "the user's program");
+       },
+       true, true, {"Images", "Images.exe", "tmp/_Quenlow.dll"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"Images", "IMAGES", "Images.exe", "images.exe", "outside"}) fs::remove_all(folder / name);
+    fs::create_directories(outside);
+    c.plant();
+    const TUserFiles before = RecordUserFiles(folder);
+    StartWindow();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Form1->ADOQuery1->RecordCount(), 3);  // the start goes on to the database
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder / "Images" / "pic575.jpg")), c.installs);
+    if (c.showsPicture) {
+      ClickRecord(1);
+      EXPECT_FALSE(Form1->Image2->Picture()->Empty());
+    } else {
+      ClickRecord(1);  // the picture cannot be read: the file error box
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
+      boxes.Clear();
+    }
+    CloseWindow();
+    ExpectUserFilesKept(before, RecordUserFiles(folder), c.own);
+  }
+  for (const char* name : {"Images", "IMAGES", "Images.exe", "images.exe", "outside"}) fs::remove_all(folder / name);
 }

@@ -1,7 +1,15 @@
 #include "Classes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+
+#include "SysUtils.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);
@@ -111,4 +119,61 @@ void TStringList::Clear() {
 void TStringList::Assign(const std::vector<String>& lines) {
   lines_ = lines;
   Changed();
+}
+
+// ---- File stream ----
+
+namespace {
+
+[[noreturn]] void ThrowCreateError(const String& path, const String& reason) {
+  throw EFCreateError("Cannot create file \"" + path + "\". " + reason);
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const String& fileName, unsigned short mode, unsigned int rights) : handle_(-1) {
+  const String path = ToNativePath(fileName);
+  if (mode != fmCreate) ThrowCreateError(path, "Only creating is supported.");
+  // Non-blocking, so that a FIFO at the name cannot hold the program; a plain file is checked
+  // before anything in it changes.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, rights & 0777);
+  if (fd < 0) {
+    const int error = errno;
+    ThrowCreateError(path, error == ELOOP ? "The path is a symbolic link." : std::strerror(error));
+  }
+  // The rights for others that `rights` leaves out are taken from an existing file.
+  const mode_t withdrawn = 077 & ~static_cast<mode_t>(rights);
+  struct stat st;
+  String problem;
+  if (fstat(fd, &st) != 0)
+    problem = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    problem = "Not a regular file.";
+  else if (st.st_uid != geteuid())
+    problem = "The file belongs to another user.";
+  else if ((st.st_mode & withdrawn) != 0 && fchmod(fd, st.st_mode & 07777 & ~withdrawn) != 0)
+    problem = std::strerror(errno);
+  else if (ftruncate(fd, 0) != 0)
+    problem = std::strerror(errno);
+  if (!problem.empty()) {
+    close(fd);
+    ThrowCreateError(path, problem);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  handle_ = fd;
+}
+
+TFileStream::~TFileStream() {
+  if (handle_ >= 0) close(handle_);
+}
+
+void TFileStream::WriteBuffer(const void* buffer, std::size_t count) {
+  const auto* data = static_cast<const unsigned char*>(buffer);
+  while (count > 0) {
+    const ssize_t written = write(handle_, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw EWriteError("Stream write error");
+    data += written;
+    count -= static_cast<std::size_t>(written);
+  }
 }

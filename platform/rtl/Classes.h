@@ -5,6 +5,7 @@
 // members (`OnClick`) holding a bound handler or nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,4 +78,29 @@ class TStringList : public TStrings {
  private:
   void Changed();
   std::vector<String> lines_;
+};
+
+// File stream modes; only creating is carried out.
+constexpr unsigned short fmCreate = 0xFF00;
+
+// The class library's file stream, opened for writing a file anew.
+class TFileStream : public TObject {
+ public:
+  // Creates the file at exactly `fileName` ("\\" separators become "/"; no other letter case is
+  // taken), or empties it when it is there: a new empty file in either case. A symbolic link at
+  // that name is never followed, and only a plain file of the user's own is emptied; anything
+  // else there is left as it was. A new file gets `rights` as the user's umask allows them; an
+  // existing one keeps its rights except those for others that `rights` leaves out. Folders are
+  // never created.
+  // Throws EFCreateError ("Cannot create file "<path>". <reason>") when the file cannot be made.
+  TFileStream(const String& fileName, unsigned short mode, unsigned int rights = 0666);
+  ~TFileStream() override;
+
+  // Writes all `count` bytes in one request, continued where the system writes less.
+  // Throws EWriteError "Stream write error" when a write makes no progress (the file keeps
+  // what was written).
+  void WriteBuffer(const void* buffer, std::size_t count);
+
+ private:
+  int handle_;
 };

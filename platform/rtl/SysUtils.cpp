@@ -135,13 +135,16 @@ bool FileExists(const String& path) {
   return stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool DirectoryExists(const String& path) {
+bool DirectoryExists(const String& path, bool followLink) {
+  String p = ResolvePath(path);
+  // A trailing separator would make lstat follow a link.
+  while (!followLink && p.size() > 1 && p.back() == '/') p.pop_back();
   struct stat st;
-  return lstat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return (followLink ? stat(p.c_str(), &st) : lstat(p.c_str(), &st)) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool DeleteFile(const String& path) {
-  String p = ResolvePath(path);
+  const String p = ToNativePath(path);
   struct stat st;
   if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return unlink(p.c_str()) == 0;

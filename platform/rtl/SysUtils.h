@@ -1,8 +1,10 @@
 // The class library's small text and file helpers, on our UTF-8 text.
 //
 // File names: the programs write Windows paths ("\_Varnel.dll", "\Temp\"); every file function
-// here turns "\" into "/" and, when the exact name is missing, takes an existing file or folder
-// whose name differs only in letter case (as Windows would find it).
+// here turns "\" into "/". The tests that only look (FileExists, DirectoryExists) take, when the
+// exact name is missing, an existing file or folder whose name differs only in letter case, as
+// Windows would find it and as the readers that open the file do (ResolvePath). What deletes or
+// creates acts on the exact name only: on Linux "temp" and "Temp" are two folders.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +38,13 @@ String ExtractFilePath(const String& path);
 String ExtractFileName(const String& path);
 String IncludeTrailingPathDelimiter(const String& path);
 
-bool FileExists(const String& path);       // a regular file (a link to one counts)
-bool DirectoryExists(const String& path);  // a folder, not a link to one
-// Removes a file (a symbolic link itself, never its target). Returns false when nothing was removed.
+// A regular file at the name ResolvePath gives (a link to one counts).
+bool FileExists(const String& path);
+// A folder at the name ResolvePath gives; with `followLink` a symbolic link to a folder counts
+// as one, without it only a folder itself does. A dangling link is no folder.
+bool DirectoryExists(const String& path, bool followLink = true);
+// Removes the file of exactly that name (a symbolic link itself, never its target). Returns false
+// when nothing was removed.
 bool DeleteFile(const String& path);
-// Creates one folder (its parent must exist). Returns false on failure.
+// Creates one folder of exactly that name (its parent must exist). Returns false on failure.
 bool CreateDir(const String& path);

@@ -61,7 +61,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
 
 TForm::~TForm() {
   if (Application->mainForm_ == this) {
-    // The application's session with this main form ends with it (tests create several).
+    // The application forgets its main form: the next form created becomes the main form, and
+    // outside the message loop a termination that this form's close asked for is dropped.
     Application->mainForm_ = nullptr;
     if (!Application->running_) Application->terminated_ = false;
   }

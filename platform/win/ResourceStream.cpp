@@ -1,12 +1,8 @@
 #include "ResourceStream.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+#include "Classes.h"
 #include "SysUtils.h"
 
 TResourceStream::TResourceStream(HINSTANCE, const String& name, const String& type)
@@ -16,54 +12,21 @@ TResourceStream::TResourceStream(HINSTANCE, const String& name, const String& ty
 
 namespace {
 
-[[noreturn]] void ThrowCreateError(const String& path, const String& reason) {
-  throw EFCreateError("Cannot create file \"" + path + "\". " + reason);
-}
-
-// Opens `path` for writing as the file stream's create mode does, without following a symbolic
-// link and without touching an existing file until it is known to be a plain file of ours.
-int CreateForWriting(const String& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    const int error = errno;
-    ThrowCreateError(path, error == ELOOP ? "The path is a symbolic link." : std::strerror(error));
-  }
-  struct stat st;
-  String problem;
-  if (fstat(fd, &st) != 0)
-    problem = std::strerror(errno);
-  else if (!S_ISREG(st.st_mode))
-    problem = "Not a regular file.";
-  else if (st.st_uid != geteuid())
-    problem = "The file belongs to another user.";
-  else if ((st.st_mode & 077) != 0 && fchmod(fd, st.st_mode & 0700) != 0)
-    problem = std::strerror(errno);
-  else if (ftruncate(fd, 0) != 0)
-    problem = std::strerror(errno);
-  if (!problem.empty()) {
-    close(fd);
-    ThrowCreateError(path, problem);
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+// Whether the folder that holds `path` is the user's temporary folder, which others share.
+bool InTemporaryFolder(const String& path) {
+  wchar_t buffer[4096] = {};
+  if (GetTempPathW(4096, buffer) == 0 || buffer[0] == L'\0') return false;
+  const String folder = ExtractFilePath(path);
+  struct stat holder, temporary;
+  return stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 && stat(WideToString(buffer).c_str(), &temporary) == 0 &&
+         holder.st_dev == temporary.st_dev && holder.st_ino == temporary.st_ino;
 }
 
 }  // namespace
 
 void TResourceStream::SaveToFile(const String& path) const {
-  const String target = ResolvePath(path);
-  const int fd = CreateForWriting(target);
-  const unsigned char* data = block_->data;
-  size_t left = block_->size;
-  while (left > 0) {
-    const ssize_t written = write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      close(fd);
-      throw EWriteError("Stream write error");
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-  close(fd);
+  // What lands in the shared temporary folder is the user's alone; elsewhere the umask decides.
+  const String native = ToNativePath(path);
+  TFileStream file(native, fmCreate, InTemporaryFolder(native) ? 0600 : 0666);
+  file.WriteBuffer(block_->data, block_->size);
 }

@@ -18,10 +18,10 @@ class TResourceStream : public TObject {
   const void* Memory() const { return block_->data; }
   std::int64_t Size() const { return static_cast<std::int64_t>(block_->size); }
 
-  // Creates the file at `path` in the file stream's create mode (a new empty file, replacing the
-  // content of an existing one) and writes all bytes in one request, continued where the system
-  // writes less. A symbolic link at `path` is never followed; a new file is readable by its owner
-  // only, and an existing one loses any access by others. Folders are never created.
+  // Writes all bytes to a new file at exactly `path`, as TFileStream creates it (a symbolic link
+  // there is never followed, no other letter case is taken, folders are never created). In the
+  // user's temporary folder the file is readable by its owner only, and an existing one loses
+  // any access by others; elsewhere a new file gets the rights the user's umask gives.
   // Throws EFCreateError ("Cannot create file "<path>". <reason>") when the file cannot be made,
   // leaving any existing file as it was, and EWriteError "Stream write error" when a write makes
   // no progress (the file keeps what was written).

@@ -248,7 +248,7 @@ int SHFileOperationW(SHFILEOPSTRUCTW* operation) {
   operation->fAnyOperationsAborted = FALSE;
   int first = 0;
   for (LPCWSTR entry = operation->pFrom; *entry != L'\0'; entry += std::wcslen(entry) + 1) {
-    String path = ResolvePath(WideToString(entry));
+    String path = ToNativePath(WideToString(entry));
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     struct stat st;
     int error = lstat(path.c_str(), &st) != 0 ? errno : RemoveEntry(AT_FDCWD, path.c_str());
@@ -373,8 +373,8 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
   if (program.empty() && !args.empty()) program = args[0];
   if (program.empty()) return Fail(ENOENT), FALSE;
   if (args.empty()) args.push_back(program);
-  if (program.find('/') != String::npos || program.find('\\') != String::npos) program = ResolvePath(program);
-  const String folder = currentDirectory != nullptr ? ResolvePath(WideToString(currentDirectory)) : String();
+  program = ToNativePath(program);
+  const String folder = currentDirectory != nullptr ? ToNativePath(WideToString(currentDirectory)) : String();
 
   const pid_t pid = Spawn(Launch(program, args, folder));
   if (pid < 0) return Fail(errno), FALSE;

@@ -3,8 +3,9 @@
 // folder tree, starting a child process and waiting for it, and OLE start and end.
 //
 // Texts: the wide (`wchar_t`) functions take and give UTF-32 text as Linux's wchar_t holds it;
-// StringToWide / WideToString convert to and from our UTF-8 `String`. Paths may use "\" and are
-// matched regardless of letter case as the rtl's ResolvePath does.
+// StringToWide / WideToString convert to and from our UTF-8 `String`. Paths may use "\". What
+// deletes a file or folder, or starts a program, takes exactly the name given: a name in another
+// letter case is another file here.
 #pragma once
 
 #include <cstdint>
@@ -125,14 +126,15 @@ struct SHFILEOPSTRUCTW {
 };
 
 // Only FO_DELETE is carried out (any other operation returns 1 and changes nothing). Each path of
-// pFrom is removed: a file or a symbolic link as itself, a folder with everything in it. A
+// pFrom, taken by exactly its name, is removed: a file or a symbolic link as itself, a folder with
+// everything in it. A
 // symbolic link inside the tree is removed as a link; nothing outside the tree is ever touched.
 // No question is asked and nothing goes to a wastebasket, whatever the flags say. Returns 0 when
 // every path was removed, otherwise the errno of the first failure (2 for a missing path); what
 // could be removed is removed.
 int SHFileOperationW(SHFILEOPSTRUCTW* operation);
 
-// Removes one file (a symbolic link itself); FALSE when nothing was removed.
+// Removes the file of exactly that name (a symbolic link itself); FALSE when nothing was removed.
 BOOL DeleteFileW(LPCWSTR path);
 
 // ---- Processes ----
@@ -170,8 +172,9 @@ struct PROCESS_INFORMATION {
 // Starts a child process. The program is `applicationName` when given, else the first item of
 // `commandLine`; the command line is split into arguments by the system's rules (quotes group
 // blanks, backslashes escape quotes) and handed to the program directly, never to a shell.
-// A program path is taken as ResolvePath gives it; one without "/" is searched in PATH.
-// `currentDirectory` (nullptr = the caller's) becomes the child's working folder. The child gets
+// A program path is taken by exactly its name; one without "/" is searched in PATH.
+// `currentDirectory` (nullptr = the caller's), also by exactly its name, becomes the child's
+// working folder. The child gets
 // the caller's environment and none of the caller's open files besides standard input, output
 // and error. `environment` must be nullptr; the attributes, `inheritHandles`, the creation flags
 // and the start information are accepted and not used.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "FixtureBytes.h"
@@ -21,6 +22,27 @@ namespace {
 class SaveResource : public TempFolderTest {
  protected:
   SaveResource() : TempFolderTest("res_test_") {}
+};
+
+// Points TMPDIR at `folder` while it lives.
+class TTemporaryFolderIs {
+ public:
+  explicit TTemporaryFolderIs(const std::string& folder) {
+    const char* before = std::getenv("TMPDIR");
+    had_ = before != nullptr;
+    if (had_) before_ = before;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TTemporaryFolderIs() {
+    if (had_)
+      setenv("TMPDIR", before_.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+  }
+
+ private:
+  bool had_;
+  std::string before_;
 };
 
 }  // namespace
@@ -64,21 +86,36 @@ TEST(ModuleResources, MissingResourceRaisesResNotFoundWithItsName) {
   }
 }
 
-TEST_F(SaveResource, WritesTheExactBytesOwnerOnly) {
+TEST_F(SaveResource, WritesTheExactBytesOwnerOnlyInTheTemporaryFolder) {
   const fs::path target = folder_ / "Images.exe";
+  const mode_t umaskBefore = umask(022);
+  // Beside a program: the rights the umask gives, as any file a user's program saves.
   SaveResourceToFile("Images", "exe", target.string());
   EXPECT_EQ(ReadFile(target), FixtureBytes(kFixtureSize));
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  // In the shared temporary folder: the user's alone, whichever way its path is written.
+  fs::remove(target);
+  const TTemporaryFolderIs temporary(folder_.string());
+  SaveResourceToFile("Images", "exe", folder_.string() + "/\\Images.exe");
+  EXPECT_EQ(ReadFile(target), FixtureBytes(kFixtureSize));
   EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  umask(umaskBefore);
 }
 
 TEST_F(SaveResource, ReplacesALongerFileCompletely) {
   const fs::path target = folder_ / "_Varnel.dll";
-  WriteFile(target, std::string(10000, 'x'));
-  fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-  SaveResourceToFile("ResBuild", "mdb", target.string());
-  EXPECT_EQ(ReadFile(target), ReadFile(RESBUILD_FIXTURE));
-  // What others could read before is the user's alone now.
-  EXPECT_EQ(fs::status(target).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+  for (bool inTemporaryFolder : {false, true}) {
+    SCOPED_TRACE(inTemporaryFolder);
+    const TTemporaryFolderIs temporary(inTemporaryFolder ? folder_.string() : folder_.parent_path().string());
+    WriteFile(target, std::string(10000, 'x'));
+    fs::permissions(target, shared);
+    SaveResourceToFile("ResBuild", "mdb", target.string());
+    EXPECT_EQ(ReadFile(target), ReadFile(RESBUILD_FIXTURE));
+    // In the temporary folder, what others could read before is the user's alone now.
+    EXPECT_EQ(fs::status(target).permissions(), inTemporaryFolder ? fs::perms::owner_all : shared);
+  }
 }
 
 TEST_F(SaveResource, ZeroByteResourceMakesAnEmptyFile) {
@@ -89,11 +126,11 @@ TEST_F(SaveResource, ZeroByteResourceMakesAnEmptyFile) {
   EXPECT_EQ(fs::file_size(target), 0u);
 }
 
-TEST_F(SaveResource, TakesWindowsSeparatorsAndAnExistingNameInAnotherCase) {
-  WriteFile(folder_ / "Data.mdb", "older and longer content than the fixture holds, by far");
+TEST_F(SaveResource, TakesWindowsSeparatorsAndOnlyTheExactName) {
+  WriteFile(folder_ / "Data.mdb", "the user's own file of another letter case");
   SaveResourceToFile("ResBuild", "mdb", folder_.string() + "\\data.mdb");
-  EXPECT_EQ(ReadFile(folder_ / "Data.mdb"), ReadFile(RESBUILD_FIXTURE));
-  EXPECT_FALSE(fs::exists(folder_ / "data.mdb"));
+  EXPECT_EQ(ReadFile(folder_ / "data.mdb"), ReadFile(RESBUILD_FIXTURE));
+  EXPECT_EQ(ReadFile(folder_ / "Data.mdb"), "the user's own file of another letter case");
 }
 
 TEST_F(SaveResource, MissingResourceTouchesNothing) {

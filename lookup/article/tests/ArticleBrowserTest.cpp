@@ -6,8 +6,11 @@
 // "Temp" there, and copies a fixture database in when it needs one.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "ArticlePage.h"
@@ -19,6 +22,7 @@
 #include "SysUtils.h"
 #include "TestHooks.h"
 #include "Unit1.h"
+#include "UserFiles.h"
 #include "UserInput.h"
 #include "WindowDefinition.h"
 #include "Windows.h"
@@ -52,7 +56,8 @@ class ArticleBrowser : public ::testing::Test {
     Clean();
   }
   static void Clean() {
-    for (const char* name : {"data.mdb", "Data.mdb", "DATA.MDB", "Temp", "outside"}) fs::remove_all(Folder() / name);
+    for (const char* name : {"data.mdb", "Data.mdb", "DATA.MDB", "Temp", "temp", "TEMP", "outside"})
+      fs::remove_all(Folder() / name);
   }
   // Puts the fixture database `name` beside the program as "data.mdb" (or `as`).
   static void UseFixture(const String& name, const String& as = "data.mdb") {
@@ -141,7 +146,12 @@ TEST_F(ArticleBrowser, TheWindowShowsItsPagesControlsAndPanels) {
 // ---- Start-up ----
 
 TEST_F(ArticleBrowser, FirstStartWritesTheDatabaseFromTheResource) {
+  const mode_t umaskBefore = umask(022);
   Start();
+  umask(umaskBefore);
+  // Content beside the program, with the rights any file the user saves gets.
+  EXPECT_EQ(fs::status(Folder() / "data.mdb").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   EXPECT_TRUE(boxes.Boxes().empty());
   const ResourceBlock* resource = FindModuleResource("data", "mdb");
   ASSERT_NE(resource, nullptr);
@@ -512,12 +522,12 @@ TEST_F(ArticleBrowser, CloseRemovesThePageFolderAndNothingOutsideIt) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(ArticleBrowser, APageFolderThatIsALinkIsRemovedAsALink) {
+TEST_F(ArticleBrowser, APageFolderThatIsALinkIsLeftAlone) {
   fs::create_directories(Folder() / "outside");
   std::ofstream(Folder() / "outside" / "keep.txt") << "keep";
   fs::create_directory_symlink(Folder() / "outside", Folder() / "Temp");
-  EXPECT_TRUE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(Folder() / "Temp")));
+  EXPECT_FALSE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
+  EXPECT_TRUE(fs::is_symlink(Folder() / "Temp"));
   EXPECT_EQ(ReadBytes(Folder() / "outside" / "keep.txt"), "keep");
 }
 
@@ -528,6 +538,110 @@ TEST_F(ArticleBrowser, ClosingWithoutPagesReportsNothing) {
   Form1->Close();
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_FALSE(fs::exists(Folder() / "Temp"));
+}
+
+// ---- The user's files ----
+
+// Files and folders of the user's planted beside the program, each run through start-up, article
+// clicks and the close: everything the program did not make stays there byte for byte, nothing
+// lands anywhere but under the program's own names, and the program does what it always does.
+TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
+  const fs::path outside = Folder() / "outside";
+  const auto write = [](const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  const std::string page = PageName("感冒") + ".htm";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::vector<String> clicks;  // articles clicked, in order
+    String shown;                // the article whose page the view shows at the end ("": welcome page)
+    bool recovers;               // the start runs the recovery path
+    std::vector<std::string> own;  // the program's own names in this case
+  };
+  const std::vector<std::string> programs = {"data.mdb", "Temp"};
+  const Case cases[] = {
+      {"a folder temp of the user's, no article clicked",
+       [&] {
+         UseFixture("articles");
+         write(Folder() / "temp" / "notes.txt", "the user's notes");
+       },
+       {}, "", false, programs},
+      {"a folder TEMP of the user's holding a file of the page's name",
+       [&] {
+         UseFixture("articles");
+         write(Folder() / "TEMP" / "notes.txt", "the user's notes");
+         write(Folder() / "TEMP" / page, "the user's page");
+       },
+       {"感冒"}, "感冒", false, programs},
+      {"Temp a link to a folder holding a file of the page's name",
+       [&] {
+         UseFixture("articles");
+         write(outside / page, "the user's page");
+         fs::create_directory_symlink(outside, Folder() / "Temp");
+       },
+       {"头痛", "感冒"}, "", false, {"data.mdb"}},
+      {"Temp a dangling link",
+       [&] {
+         UseFixture("articles");
+         fs::create_directories(outside);
+         fs::create_directory_symlink(outside / "pages", Folder() / "Temp");
+       },
+       {"感冒"}, "", false, {"data.mdb"}},
+      {"a page file in the page folder a link to a file elsewhere",
+       [&] {
+         UseFixture("articles");
+         write(outside / "mine.htm", "the user's file");
+         fs::create_directories(Folder() / "Temp");
+         fs::create_symlink(outside / "mine.htm", Folder() / "Temp" / page);
+       },
+       {"头痛", "感冒"}, "头痛", false, programs},
+      {"both data.mdb and Data.mdb, the second no database",
+       [&] {
+         UseFixture("articles");
+         write(Folder() / "Data.mdb", "the user's, no database");
+       },
+       {"感冒"}, "感冒", false, programs},
+      {"both data.mdb and Data.mdb, the first no database",
+       [&] {
+         write(Folder() / "data.mdb", "damaged");
+         UseFixture("articles", "Data.mdb");
+       },
+       {}, "", true, programs},
+      {"only DATA.MDB, no database", [&] { write(Folder() / "DATA.MDB", "the user's, no database"); }, {}, "", true,
+       programs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clean();
+    boxes.Clear();
+    c.plant();
+    const TUserFiles before = RecordUserFiles(Folder());
+    Start();
+    EXPECT_EQ(boxes.Boxes().size(), c.recovers ? 1u : 0u);
+    EXPECT_EQ(Form1->Timer_YanShiGuanBi->Enabled(), c.recovers);
+    if (!c.recovers) {
+      EXPECT_EQ(Keys(), (std::vector<long long>{5, 4, 3, 2, 1}));
+    }
+    for (const String& title : c.clicks) ClickArticle(title);
+    EXPECT_EQ(Form1->WebBrowser1->LocationURL(), c.shown.empty() ? String(kWelcome) : "file://" + PagePath(c.shown).string());
+    if (!c.shown.empty()) {
+      EXPECT_FALSE(fs::is_symlink(PagePath(c.shown)));
+      EXPECT_EQ(ReadBytes(PagePath(c.shown)).rfind("<style>\r\n", 0), 0u);
+    }
+    Form1->Close();
+    delete Form1;
+    Form1 = nullptr;
+    EXPECT_EQ(boxes.Boxes().size(), c.recovers ? 1u : 0u);
+    // The page folder of the program's own goes at the close; the database file goes only when
+    // the recovery deleted it.
+    if (UnderOwnName("Temp", c.own)) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(Folder() / "Temp")));
+    }
+    EXPECT_EQ(fs::exists(Folder() / "data.mdb"), !c.recovers);
+    ExpectUserFilesKept(before, RecordUserFiles(Folder()), c.own);
+  }
 }
 
 // ---- Links ----

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "ArticlePage.h"
@@ -120,6 +121,70 @@ TEST(WritePageFile, ReplacesALongerFileAndFailsWithoutFolder) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short");
 
   EXPECT_THROW(WritePageFile((dir / "missing" / "p.htm").string(), "x"), EFCreateError);
+  fs::remove_all(dir);
+}
+
+// Whatever lies at the page's place that is not the program's own plain file stays as it was.
+TEST(WritePageFile, NeverWritesThroughALinkOrIntoAnotherName) {
+  const fs::path dir = fs::temp_directory_path() / "article_page_links";
+  fs::remove_all(dir);
+  const fs::path pages = dir / "Temp", outside = dir / "outside";
+  fs::create_directories(outside);
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool written;
+  };
+  const Case cases[] = {
+      {"the page folder a link to a folder holding a file of the page's name",
+       [&] {
+         std::ofstream(outside / "p.htm") << "the user's";
+         fs::create_directory_symlink(outside, pages);
+       },
+       false},
+      {"the page folder a dangling link", [&] { fs::create_directory_symlink(dir / "nowhere", pages); }, false},
+      {"the page file a link to a file elsewhere",
+       [&] {
+         fs::create_directories(pages);
+         std::ofstream(outside / "p.htm") << "the user's";
+         fs::create_symlink(outside / "p.htm", pages / "p.htm");
+       },
+       false},
+      {"the page file a dangling link",
+       [&] {
+         fs::create_directories(pages);
+         fs::create_symlink(outside / "made.htm", pages / "p.htm");
+       },
+       false},
+      {"a file of the page's name in another letter case",
+       [&] {
+         fs::create_directories(pages);
+         std::ofstream(pages / "P.HTM") << "the user's";
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(pages);
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    c.plant();
+    const String page = pages.string() + "\\p.htm";
+    if (c.written) {
+      WritePageFile(page, "page");
+      EXPECT_EQ(read(pages / "p.htm"), "page");
+      EXPECT_EQ(read(pages / "P.HTM"), "the user's");
+    } else {
+      EXPECT_THROW(WritePageFile(page, "page"), EFCreateError);
+      EXPECT_TRUE(fs::is_symlink(pages) || fs::is_symlink(pages / "p.htm"));
+    }
+    EXPECT_EQ(read(outside / "p.htm"), fs::exists(outside / "p.htm") ? "the user's" : "");
+    EXPECT_FALSE(fs::exists(outside / "made.htm"));
+  }
   fs::remove_all(dir);
 }
 

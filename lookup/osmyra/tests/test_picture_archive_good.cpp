@@ -1,5 +1,7 @@
 // The installer with Osmyra's real picture archive embedded as "IMAGES".
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "PictureArchive.h"
 #include "PictureArchiveTesting.h"
@@ -25,6 +27,27 @@ TEST_F(PictureArchiveTest, ALeftoverProgramFileIsReplacedRunAndDeleted) {
   InstallPictureArchive("Images", Folder());
   EXPECT_EQ(CountFiles(program_ / "Images"), 574);
   EXPECT_FALSE(fs::exists(program_ / "Images.exe"));
+}
+
+TEST_F(PictureArchiveTest, NothingIsWrittenWhereALinkOrAFileHoldsTheFoldersName) {
+  const fs::path pictures = elsewhere_ / "pictures";
+  fs::create_directories(pictures);
+  std::ofstream(pictures / "pic2.jpg") << "edited by the user";
+  const auto plants = {
+      std::function<void()>([&] { fs::create_directory_symlink(pictures, program_ / "Images"); }),
+      std::function<void()>([&] { fs::create_directory_symlink(elsewhere_ / "missing", program_ / "Images"); }),
+      std::function<void()>([&] { std::ofstream(program_ / "Images") << "a file of the user's"; }),
+  };
+  for (const auto& plant : plants) {
+    fs::remove_all(program_ / "Images");
+    plant();
+    InstallPictureArchive("Images", Folder());
+    EXPECT_EQ(Listing(program_), "Images ");
+    EXPECT_EQ(Listing(pictures), "pic2.jpg ");
+    EXPECT_FALSE(fs::exists(elsewhere_ / "missing"));
+  }
+  std::ifstream in(pictures / "pic2.jpg");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "edited by the user");
 }
 
 TEST_F(PictureArchiveTest, FailuresBeforeTheRunAreSilentAndLeaveNothing) {

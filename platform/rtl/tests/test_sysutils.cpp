@@ -73,10 +73,56 @@ TEST_F(Files, ResolvePathFindsAnExistingNameInAnyLetterCase) {
   EXPECT_FALSE(FileExists(F() + "\\sub folder"));
 }
 
+TEST_F(Files, TheExactNameWinsAndTheTestReachesTheFileThatOpens) {
+  std::ofstream(folder_ / "data.mdb") << "exact";
+  EXPECT_EQ(ResolvePath(F() + "\\data.mdb"), F() + "/data.mdb");
+  EXPECT_EQ(ResolvePath(F() + "\\Data.mdb"), F() + "/Data.mdb");
+  // A dangling link at the exact name is that name: no other letter case stands in for it.
+  std::ofstream(folder_ / "PAGE.htm") << "another file";
+  fs::create_symlink(folder_ / "nowhere", folder_ / "page.htm");
+  EXPECT_EQ(ResolvePath(F() + "/page.htm"), F() + "/page.htm");
+  EXPECT_FALSE(FileExists(F() + "/page.htm"));
+}
+
+TEST_F(Files, AFolderReachedThroughALinkCountsUnlessLinksAreRefused) {
+  fs::create_directory_symlink(folder_ / "Sub Folder", folder_ / "Images");
+  fs::create_directory_symlink(folder_ / "nowhere", folder_ / "Dangling");
+  std::ofstream(folder_ / "plain") << "no folder";
+  struct Case {
+    std::string path;
+    bool followed;
+    bool itself;
+  };
+  const Case cases[] = {
+      {F() + "/Sub Folder", true, true},
+      {F() + "\\sub folder\\", true, true},
+      {F() + "/Images", true, false},
+      {F() + "/images/", true, false},
+      {F() + "/Dangling", false, false},
+      {F() + "/plain", false, false},
+      {F() + "/missing", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DirectoryExists(c.path), c.followed) << c.path;
+    EXPECT_EQ(DirectoryExists(c.path, false), c.itself) << c.path;
+  }
+}
+
+TEST_F(Files, CreatingAndDeletingTakeTheExactNameOnly) {
+  fs::create_directories(folder_ / "temp");
+  std::ofstream(folder_ / "temp" / "mine.txt") << "mine";
+  EXPECT_FALSE(DeleteFile(F() + "\\data.mdb"));  // the user's "Data.mdb" is another file
+  EXPECT_TRUE(fs::exists(folder_ / "Data.mdb"));
+  EXPECT_TRUE(CreateDir(F() + "\\Temp"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "Temp"));
+  EXPECT_TRUE(fs::is_empty(folder_ / "Temp"));
+  EXPECT_FALSE(CreateDir(F() + "\\Temp"));
+}
+
 TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTarget) {
   fs::create_symlink(folder_ / "Data.mdb", folder_ / "link.mdb");
   fs::create_directory_symlink(folder_ / "Sub Folder", folder_ / "linked folder");
-  EXPECT_TRUE(DeleteFile(F() + "\\LINK.mdb"));
+  EXPECT_TRUE(DeleteFile(F() + "\\link.mdb"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "link.mdb")));
   EXPECT_TRUE(fs::exists(folder_ / "Data.mdb"));
   EXPECT_TRUE(DeleteFile(F() + "/linked folder"));
@@ -84,6 +130,6 @@ TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTarget) {
 
   EXPECT_FALSE(DeleteFile(F() + "/Sub Folder"));  // a folder is no file
   EXPECT_FALSE(DeleteFile(F() + "/missing"));
-  EXPECT_TRUE(DeleteFile(F() + "/data.mdb"));
+  EXPECT_TRUE(DeleteFile(F() + "/Data.mdb"));
   EXPECT_FALSE(fs::exists(folder_ / "Data.mdb"));
 }

@@ -194,7 +194,10 @@ TEST_F(WithFolder, DeleteRemovesTheTreeButNothingALinkPointsAt) {
   fs::create_symlink(folder_ / "nowhere", tree / "dangling");
   fs::permissions(tree / "sub" / "deeper" / "pic.jpg", fs::perms::owner_read);  // read-only goes too
 
-  EXPECT_EQ(DeleteTree(FromList({folder_.string() + "\\temp"})), 0);  // case and "\" as programs write
+  // Another letter case names another folder: nothing goes.
+  EXPECT_NE(DeleteTree(FromList({folder_.string() + "\\temp"})), 0);
+  EXPECT_TRUE(fs::is_regular_file(tree / "page.htm"));
+  EXPECT_EQ(DeleteTree(FromList({folder_.string() + "\\Temp"})), 0);  // "\" as programs write
   EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
   EXPECT_EQ(ReadFile(outside / "keep" / "file.txt"), "keep");
   EXPECT_EQ(ReadFile(outside / "single.txt"), "keep too");
@@ -235,6 +238,9 @@ TEST_F(WithFolder, DeleteFileWRemovesALinkNotItsTarget) {
   EXPECT_TRUE(DeleteFileW(StringToWide((folder_ / "Images.exe").string()).c_str()));
   EXPECT_TRUE(fs::exists(folder_ / "target.exe"));
   EXPECT_FALSE(DeleteFileW(StringToWide((folder_ / "Images.exe").string()).c_str()));
+  WriteFile(folder_ / "images.exe", "the user's");
+  EXPECT_FALSE(DeleteFileW(StringToWide((folder_ / "Images.exe").string()).c_str()));
+  EXPECT_EQ(ReadFile(folder_ / "images.exe"), "the user's");
 }
 
 // ---- Child processes ----
@@ -317,6 +323,9 @@ TEST_F(WithFolder, ProgramsThatCannotStartFailAtOnce) {
       {"\"" + (folder_ / "missing.exe").string() + "\" -y", "", ENOENT},
       {"\"" + (folder_ / "plain.exe").string() + "\" -y", "", EACCES},
       {"\"" + (folder_ / "ok.sh").string() + "\"", (folder_ / "no such folder").string(), ENOENT},
+      // Only the exact name starts: "OK.sh" is not "ok.sh", nor "Ok.sh" a folder "ok.sh".
+      {"\"" + (folder_ / "OK.sh").string() + "\"", "", ENOENT},
+      {"\"" + (folder_ / "ok.sh").string() + "\"", (folder_ / "OK.SH").string(), ENOENT},
       {"", "", ENOENT},
   };
   for (const Case& c : cases) {
