@@ -182,6 +182,8 @@ class TMemoLines : public TControlStrings {
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const String& line : lines) list << ToQString(line);
+    // An empty last line stays a line: the text then ends with a break after it.
+    if (!lines.empty() && lines.back().empty()) list << QString();
     edit_->setPlainText(list.join(QChar('\n')));
   }
 
@@ -438,11 +440,16 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   QComboBox* box = Combo(this);
   String text = Text();
   bool editable = value == csDropDown || value == csSimple;
+  // An editable box keeps its text field while it stays editable: it is connected once, when
+  // the field is made, so a repeated editable style does not run OnChange twice per edit.
+  bool newField = editable && !box->isEditable();
   ++codeChange_;
   box->setEditable(editable);
   if (editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setText(ToQString(text));
+  }
+  if (newField) {
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, [this] {
       if (OnChange) RunGuarded([this] { OnChange(this); });
     });

@@ -443,6 +443,8 @@ TEST_F(VclTest, MemoCountsLineBreaksAsTwoCharacters) {
   memo->SetSelLength(3);
   EXPECT_EQ(memo->SelText(), "xyz");
 
+  memo->Lines()->Assign({"one", ""});  // an empty last line of the given lines stays a line
+  EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<String>{"one", ""}));
   memo->SetText("one\r\ntwo\r\n");
   EXPECT_EQ(memo->Lines()->Count(), 2) << "an empty last line does not count";
   memo->Lines()->Add("three");
