@@ -4,7 +4,9 @@
 // Opening a connection reads the whole Jet file (every user table, in its own column and row
 // order) into an SQLite database in memory; a query's statement runs there exactly as written,
 // with its ":Name" parameters bound. The file is read in a child process under a time bound, so a
-// damaged file fails with an Exception and never crashes or hangs the program.
+// damaged file fails with an Exception and never crashes or hangs the program. A posted edit of a
+// query's row is stored in that loaded database, where every later statement sees it, until the
+// connection closes; the file itself is never written.
 //
 // Used by the lookup programs (through their window definitions) and by the data grid.
 #pragma once
@@ -194,9 +196,11 @@ class TDataSet : public TComponent {
   // Field of that name or nullptr.
   TField* FindField(const String& name) const;
 
-  // Editing the loaded rows (the database itself is not changed).
+  // Editing the current record.
   void Edit();    // REQUIRES a current record
-  void Post();    // keeps the edited values
+  // Keeps the edited values: stores the changed ones where the rows come from (StoreRecord),
+  // then in the data set's rows. When storing fails, raises its error and stays in edit state.
+  void Post();
   void Cancel();  // drops them
 
   // Direct access for grids: the value at 0-based record and field, current record untouched.
@@ -214,6 +218,9 @@ class TDataSet : public TComponent {
   };
   // Produces the full result of the data set's command. Raises Exception on failure.
   virtual Result Execute() = 0;
+  // Stores the posted values of record `record` (0-based) where the rows come from; `fields` are
+  // the changed ones. By default nowhere: the edit lives in the data set's rows until it closes.
+  virtual void StoreRecord(int /*record*/, const std::vector<int>& /*fields*/, const std::vector<Variant>& /*values*/) {}
 
  private:
   friend class TField;
@@ -270,6 +277,11 @@ class TParameters : public TObject {
 
 // A query on a connection. Changing the SQL text re-reads its ":Name" markers into Parameters();
 // each marker may appear several times and every place gets the parameter's value.
+//
+// When the statement's rows are rows of one table (a single SELECT of that table's columns, with
+// no other table, subquery, DISTINCT, grouping, aggregate or window), the query carries each
+// row's rowid, and a posted edit updates that table row in the loaded database. Other results
+// keep their edits in the query's rows only.
 class TADOQuery : public TDataSet {
  public:
   explicit TADOQuery(TComponent* owner);
@@ -285,10 +297,17 @@ class TADOQuery : public TDataSet {
  protected:
   // Opens the connection when needed, runs the statement with its parameters bound.
   Result Execute() override;
+  void StoreRecord(int record, const std::vector<int>& fields, const std::vector<Variant>& values) override;
 
  private:
   friend class TADOConnection;
   TADOConnection* connection_ = nullptr;
+  // Where the open result's rows come from: the table ("" when not one table's rows), its
+  // column behind each field, the name its rowid answers to, and each row's rowid.
+  String table_;
+  std::vector<String> tableColumns_;
+  String rowidName_;
+  std::vector<int64_t> rowids_;
   TStringList sql_;
   TParameters parameters_;
   TCursorType cursorType_ = ctKeyset;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -253,8 +254,10 @@ void ReadAndSend(const FileImage& image, Sender& out) {
       size_t length = 0;
       if (mdb_find_row(mdb, static_cast<int>(t->cur_row) - 1, &start, &length) != 0 || length > kPageSize)
         throw Failure{"a row cannot be found"};
+      // A row holds the columns it was written with: fewer than the table's when columns were
+      // added since (the missing ones read as NULL), more when some were deleted since.
       int cracked = mdb_crack_row(t, start & 0x1FFF, length, fields.data());
-      if (cracked < static_cast<int>(cols)) throw Failure{"a row is damaged"};
+      if (cracked <= 0) throw Failure{"a row is damaged"};
       out.Begin('R');
       for (unsigned i = 0; i < cols; ++i) {
         const MdbField& f = fields[i];
@@ -313,15 +316,14 @@ void ReadAndSend(const FileImage& image, Sender& out) {
   out.Flush();
 }
 
-[[noreturn]] void ChildMain(const String& path, int fd) {
-  int devnull = open("/dev/null", O_WRONLY);
-  if (devnull >= 0) {
-    dup2(devnull, STDOUT_FILENO);
-    dup2(devnull, STDERR_FILENO);  // libmdb reports damage as endless warnings there
-  }
+// The reading child's descriptor for the stream to the parent.
+constexpr int kStreamFd = 3;
+
+// The reading child: reads `path` and streams it to the parent; never returns.
+[[noreturn]] void ChildMain(const char* path, int fd) {
   Sender out(fd);
   try {
-    int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int file = open(path, O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (file < 0 || fstat(file, &st) != 0) throw Failure{"the file cannot be read"};
     void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, file, 0);
@@ -341,19 +343,17 @@ void ReadAndSend(const FileImage& image, Sender& out) {
   _exit(0);
 }
 
+// A program that links this library becomes the reading child when it is started with the reader
+// argument: this runs before main (glibc passes the arguments to constructors), so before the
+// program has made any window or thread, and the child never reaches the program itself.
+[[gnu::constructor]] void StartAsReader(int argc, char** argv, char**) {
+  if (argc == 3 && std::strcmp(argv[1], kReaderArgument) == 0) ChildMain(argv[2], kStreamFd);
+}
+
 // ---- The parent side: checks, the child, and the tables in SQLite ----
 
 [[noreturn]] void Fail(const String& path, const String& reason) {
   throw Exception("Cannot open the database '" + path + "': " + reason + ".");
-}
-
-String Quoted(const String& identifier) {
-  String out = "\"";
-  for (char c : identifier) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
 }
 
 class Loader {
@@ -380,7 +380,7 @@ class Loader {
       columns_ = Get16(p);
       p += 2;
       kinds_.clear();
-      String create = "CREATE TABLE " + Quoted(name) + " (", insert = "INSERT INTO " + Quoted(name) + " VALUES (";
+      String create = "CREATE TABLE " + QuotedName(name) + " (", insert = "INSERT INTO " + QuotedName(name) + " VALUES (";
       for (unsigned i = 0; i < columns_; ++i) {
         String column = Str(p, end);
         if (p == end) Damaged();
@@ -388,7 +388,7 @@ class Loader {
         static const char* kDecl[] = {"INTEGER", "DOUBLE", "TEXT", "BLOB", "BOOLEAN", "DATETIME"};
         if (kind > kDateTime) Damaged();
         kinds_.push_back(kind);
-        create += (i ? ", " : "") + Quoted(column) + " " + kDecl[kind];
+        create += (i ? ", " : "") + QuotedName(column) + " " + kDecl[kind];
         insert += i ? ", ?" : "?";
       }
       Exec(create + ")");
@@ -446,6 +446,73 @@ class Loader {
   bool first_ = true;
 };
 
+// The reading child: the running program's own executable, started afresh (never a fork of this
+// threaded process) with the reader argument and the file, its output on a pipe. However the
+// reading ends, the child is killed and reaped when this goes.
+class ReaderChild {
+ public:
+  explicit ReaderChild(const String& path) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) Fail(path, std::strerror(errno));
+    fd_ = fds[0];
+    // The write end goes to the child as its stream descriptor and is closed here once it runs.
+    int writeEnd = fds[1];
+    if (writeEnd == kStreamFd) {  // moved off the child's number, so that its copy drops close-on-exec
+      writeEnd = fcntl(fds[1], F_DUPFD_CLOEXEC, kStreamFd + 1);
+      close(fds[1]);
+      if (writeEnd < 0) {
+        close(fd_);
+        Fail(path, std::strerror(errno));
+      }
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // libmdb reports damage as endless warnings on its standard output and error.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd, kStreamFd);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char exe[] = "/proc/self/exe";
+    char argument[sizeof kReaderArgument];
+    std::memcpy(argument, kReaderArgument, sizeof argument);
+    String file = path;
+    char* argv[] = {exe, argument, file.data(), nullptr};
+    int error = posix_spawn(&pid_, exe, &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(writeEnd);
+    if (error != 0) {
+      close(fd_);
+      Fail(path, std::strerror(error));
+    }
+  }
+  ~ReaderChild() {
+    close(fd_);
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ReaderChild(const ReaderChild&) = delete;
+  ReaderChild& operator=(const ReaderChild&) = delete;
+
+  // The read end of the child's stream.
+  int Fd() const { return fd_; }
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+};
+
 // The checks that need no parsing: a regular file, whole pages, the Jet 4 header.
 void CheckFile(const String& path, size_t& size) {
   struct stat st {};
@@ -468,6 +535,15 @@ void CheckFile(const String& path, size_t& size) {
 
 }  // namespace
 
+std::string QuotedName(const std::string& identifier) {
+  std::string out = "\"";
+  for (char c : identifier) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
 void SetReadIdleLimit(std::chrono::milliseconds limit) { idleLimitMs = limit.count(); }
 std::chrono::milliseconds ReadIdleLimit() { return std::chrono::milliseconds(idleLimitMs.load()); }
 
@@ -475,32 +551,7 @@ void LoadJetFile(const String& path, sqlite3* db) {
   size_t size = 0;
   CheckFile(path, size);
 
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) Fail(path, std::strerror(errno));
-  pid_t child = fork();
-  if (child < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    Fail(path, std::strerror(errno));
-  }
-  if (child == 0) {
-    close(fds[0]);
-    ChildMain(path, fds[1]);
-  }
-  close(fds[1]);
-
-  // However the reading ends, the child is gone afterwards.
-  struct Reap {
-    pid_t pid;
-    int fd;
-    ~Reap() {
-      close(fd);
-      kill(pid, SIGKILL);
-      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }
-  } reap{child, fds[0]};
-
+  ReaderChild child(path);
   Loader loader(path, db);
   // Decoded text and framing stay within a small multiple of the file; more means a loop.
   const size_t maxBytes = size * 10 + (1 << 20);
@@ -509,11 +560,11 @@ void LoadJetFile(const String& path, sqlite3* db) {
   size_t parsed = 0;
   std::vector<uint8_t> chunk(1 << 16);
   for (;;) {
-    pollfd pfd{fds[0], POLLIN, 0};
+    pollfd pfd{child.Fd(), POLLIN, 0};
     int ready = poll(&pfd, 1, static_cast<int>(idleLimitMs.load()));
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) Fail(path, "reading the file takes too long; it is probably damaged");
-    ssize_t n = read(fds[0], chunk.data(), chunk.size());
+    ssize_t n = read(child.Fd(), chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) Fail(path, "the file is damaged");  // the reader died before the end
     received += static_cast<size_t>(n);

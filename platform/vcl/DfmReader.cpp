@@ -15,15 +15,9 @@ void RegisterControlClasses();
 void RegisterStdCtrls();
 void RegisterComCtrls();
 void RegisterExtCtrls();
-#ifdef TCM_VCL_HAS_DBGRIDS
 void RegisterDBGrids();
-#endif
-#ifdef TCM_VCL_HAS_WEBBROWSER
 void RegisterWebBrowser();
-#endif
-#ifdef TCM_VCL_HAS_ADOCOMPONENTS
 void RegisterADOComponents();
-#endif
 
 namespace {
 
@@ -50,15 +44,9 @@ void EnsureRegistered() {
   RegisterStdCtrls();
   RegisterComCtrls();
   RegisterExtCtrls();
-#ifdef TCM_VCL_HAS_DBGRIDS
   RegisterDBGrids();
-#endif
-#ifdef TCM_VCL_HAS_WEBBROWSER
   RegisterWebBrowser();
-#endif
-#ifdef TCM_VCL_HAS_ADOCOMPONENTS
   RegisterADOComponents();
-#endif
 }
 
 String Lower(String text) {

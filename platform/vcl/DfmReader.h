@@ -54,9 +54,7 @@
 // Where registrations run: every unit of the vcl library has one function that the reader calls
 // once before the first load: RegisterStdCtrls(), RegisterComCtrls(), ...; the units of the
 // grid, the web view and the ADO components provide `void RegisterDBGrids()`,
-// `void RegisterWebBrowser()` and `void RegisterADOComponents()` (called when those files are
-// part of the build: the CMake defines TCM_VCL_HAS_DBGRIDS, TCM_VCL_HAS_WEBBROWSER and
-// TCM_VCL_HAS_ADOCOMPONENTS).
+// `void RegisterWebBrowser()` and `void RegisterADOComponents()`.
 //
 // How a form class binds its members and handlers: see TForm in Forms.h.
 #pragma once

@@ -53,6 +53,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
   SetVisible(false);
   Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   Widget()->setWindowTitle(QString());
+  Widget()->setWindowIconText(QCoreApplication::applicationName());
   icon_->OnChange = [this] {
     if (icon_->Empty()) Widget()->setWindowIcon(QIcon());
     else Widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Image())));
@@ -62,7 +63,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
 
 TForm::~TForm() {
   if (Application->mainForm_ == this) {
-    // The application's session with this main form ends with it (tests create several).
+    // The application forgets its main form: the next form created becomes the main form, and
+    // outside the message loop a termination that this form's close asked for is dropped.
     Application->mainForm_ = nullptr;
     if (!Application->running_) Application->terminated_ = false;
   }
@@ -233,9 +235,14 @@ void TForm::ApplyBindings() {
 // ---- TApplication ----
 
 namespace {
-int gArgc = 1;
-char gArgv0[] = "tcm";
-char* gArgv[] = {gArgv0, nullptr};
+
+// A file name without its folder and its extension.
+String BaseName(const String& path) {
+  String name = ExtractFileName(path);
+  auto dot = name.rfind('.');
+  return dot == String::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -246,7 +253,16 @@ void TApplication::Initialize() {
   LoadFontAliases();
   // Every size in a definition is in pixels and stays so at any screen DPI.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  auto* app = new QApplication(gArgc, gArgv);  // lives until the process ends
+  // A control without a font of its own takes its parent's, also under the style sheet.
+  QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+  // The program is known by its executable's name: the window system's class and instance name
+  // of its windows, and its name on the accessibility bus.
+  static String programName = BaseName(ExeName());
+  if (programName.empty()) programName = "Application";
+  static int argc = 1;
+  static char* argv[] = {programName.data(), nullptr};
+  auto* app = new QApplication(argc, argv);  // lives until the process ends
+  app->setApplicationName(ToQString(programName));
   app->setQuitOnLastWindowClosed(false);
   // The program's main icon shows on every window that names no icon of its own.
   if (const ResourceBlock* icon = FindModuleResource("MAINICON", "PNG")) {
@@ -262,12 +278,7 @@ String TApplication::ExeName() const {
   return n > 0 ? String(buffer, static_cast<size_t>(n)) : String();
 }
 
-String TApplication::Title() const {
-  if (titleSet_) return title_;
-  String name = ExtractFileName(ExeName());
-  auto dot = name.rfind('.');
-  return dot == String::npos || dot == 0 ? name : name.substr(0, dot);
-}
+String TApplication::Title() const { return titleSet_ ? title_ : BaseName(ExeName()); }
 
 void TApplication::SetTitle(const String& value) {
   title_ = value;

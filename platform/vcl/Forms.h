@@ -2,7 +2,7 @@
 //
 // A program's start-up routine reads as the class library's:
 //
-//   int main() {
+//   void RunProgram() {        // ProgramEntry.h: main only calls it
 //     Application->Initialize();
 //     TStyleManager::TrySetStyle("Iceberg Classico");
 //     Application->SetTitle("Osmyra");

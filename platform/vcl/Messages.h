@@ -1,15 +1,15 @@
 // Window messages: the numbered messages a control's window procedure receives, and
 // `SendMessageW`, which hands one to the control behind a window handle.
 //
-// The platform turns the widget events that programs intercept into these messages (today the
-// mouse wheel, WM_MOUSEWHEEL); programs send the ones they need themselves (a memo scrolled to
+// The platform turns the one widget event that programs intercept into a message (the mouse
+// wheel, WM_MOUSEWHEEL); programs send the ones they need themselves (a memo scrolled to
 // its end with WM_VSCROLL / SB_BOTTOM).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "VclHandle.h"
+#include "Windows.h"
 
 constexpr unsigned int WM_VSCROLL = 0x0115;
 constexpr unsigned int WM_MOUSEWHEEL = 0x020A;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -93,7 +94,13 @@ void TEdit::SetReadOnly(bool value) { LineEdit(this)->setReadOnly(value); }
 int TEdit::MaxLength() const { return LineEdit(this)->maxLength() == 32767 ? 0 : LineEdit(this)->maxLength(); }
 void TEdit::SetMaxLength(int value) { LineEdit(this)->setMaxLength(value > 0 ? value : 32767); }
 void TEdit::SetBevelKind(TBevelKind value) { bevelKind_ = value; }
-void TEdit::SetBorderStyle(TBorderStyle value) { LineEdit(this)->setFrame(value != TBorderStyle::bsNone); }
+void TEdit::SetBorderStyle(TBorderStyle value) {
+  QLineEdit* edit = LineEdit(this);
+  edit->setFrame(value != TBorderStyle::bsNone);
+  // The style sheet tells a flat edit by its frame property: let it look again.
+  edit->style()->unpolish(edit);
+  edit->style()->polish(edit);
+}
 
 // ---- TCustomMemo ----
 
@@ -175,6 +182,8 @@ class TMemoLines : public TControlStrings {
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const String& line : lines) list << ToQString(line);
+    // An empty last line stays a line: the text then ends with a break after it.
+    if (!lines.empty() && lines.back().empty()) list << QString();
     edit_->setPlainText(list.join(QChar('\n')));
   }
 
@@ -313,6 +322,7 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
   QLabel* label = Label(this);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setProperty("windowLabel", true);  // the style sheet draws no background of its own behind it
   label->resize(31, 13);
   RouteEvents(label, true);
 }
@@ -426,11 +436,16 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   QComboBox* box = Combo(this);
   String text = Text();
   bool editable = value == csDropDown || value == csSimple;
+  // An editable box keeps its text field while it stays editable: it is connected once, when
+  // the field is made, so a repeated editable style does not run OnChange twice per edit.
+  bool newField = editable && !box->isEditable();
   ++codeChange_;
   box->setEditable(editable);
   if (editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setText(ToQString(text));
+  }
+  if (newField) {
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, [this] {
       if (OnChange) RunGuarded([this] { OnChange(this); });
     });

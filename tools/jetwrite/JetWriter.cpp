@@ -48,7 +48,8 @@ std::string Utf16Bytes(const std::u16string& units) {
   return out;
 }
 
-// A column as laid out on the table definition page and in the rows.
+// A column as laid out on the table definition page and in the rows; its column number is its
+// position among the table's columns, deleted ones included.
 struct Column {
   std::string name;
   uint8_t type;
@@ -56,6 +57,8 @@ struct Column {
   bool fixed;
   uint16_t fixedOffset;   // within the fixed area
   uint16_t varIndex;      // position among the variable columns
+  size_t addedAfter = 0;  // rows written before the column was added
+  bool deleted = false;   // held by the rows, no longer in the definition
 };
 
 std::vector<Column> LayOut(const std::vector<std::pair<std::string, uint8_t>>& defs,
@@ -63,7 +66,7 @@ std::vector<Column> LayOut(const std::vector<std::pair<std::string, uint8_t>>& d
   std::vector<Column> cols;
   uint16_t fixedAt = 0, varIndex = 0;
   for (size_t i = 0; i < defs.size(); ++i) {
-    Column c{defs[i].first, defs[i].second, 0, false, 0, 0};
+    Column c{defs[i].first, defs[i].second, 0, false, 0, 0, 0, false};
     switch (c.type) {
       case kLong: c.length = 4; c.fixed = true; break;
       case kInt: c.length = 2; c.fixed = true; break;
@@ -179,24 +182,29 @@ struct Cell {
   std::vector<uint32_t> lvalPointers;
 };
 
-// Builds the row bytes of the Jet 4 row layout from its cells.
-std::string BuildRow(const std::vector<Column>& cols, const std::vector<Cell>& cells) {
+// Builds the row bytes of the Jet 4 row layout from its cells. The row holds the first `held`
+// columns (a row written before the later ones were added); the variable-column part is there
+// whenever the table has variable columns, even when the row holds none of them.
+std::string BuildRow(const std::vector<Column>& cols, const std::vector<Cell>& cells, size_t held) {
   size_t fixedSize = 0, varCount = 0;
-  for (const Column& c : cols) {
-    if (c.fixed) fixedSize = std::max<size_t>(fixedSize, c.fixedOffset + c.length);
+  bool varPart = false;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    varPart = varPart || !cols[i].fixed;
+    if (i >= held) continue;
+    if (cols[i].fixed) fixedSize = std::max<size_t>(fixedSize, cols[i].fixedOffset + cols[i].length);
     else ++varCount;
   }
   std::string row;
-  Append16(row, static_cast<uint32_t>(cols.size()));
+  Append16(row, static_cast<uint32_t>(held));
   std::string fixed(fixedSize, '\0');
-  for (size_t i = 0; i < cols.size(); ++i) {
+  for (size_t i = 0; i < held; ++i) {
     if (!cols[i].fixed || cells[i].null) continue;
     uint64_t v = static_cast<uint64_t>(cells[i].number);
     for (size_t b = 0; b < cols[i].length; ++b) fixed[cols[i].fixedOffset + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
   }
   row += fixed;
   std::vector<uint32_t> varOffsets;
-  for (size_t i = 0; i < cols.size(); ++i) {
+  for (size_t i = 0; i < held; ++i) {
     if (cols[i].fixed) continue;
     varOffsets.push_back(static_cast<uint32_t>(row.size()));
     const Cell& cell = cells[i];
@@ -214,13 +222,13 @@ std::string BuildRow(const std::vector<Column>& cols, const std::vector<Cell>& c
       row += cell.bytes;
     }
   }
-  if (varCount > 0) {
+  if (varPart) {
     Append16(row, static_cast<uint32_t>(row.size()));  // end of the variable data
     for (size_t i = varOffsets.size(); i-- > 0;) Append16(row, varOffsets[i]);
     Append16(row, static_cast<uint32_t>(varCount));
   }
-  std::string mask((cols.size() + 7) / 8, '\0');
-  for (size_t i = 0; i < cols.size(); ++i)
+  std::string mask((held + 7) / 8, '\0');
+  for (size_t i = 0; i < held; ++i)
     if (!cells[i].null) mask[i / 8] = static_cast<char>(mask[i / 8] | (1 << (i % 8)));
   row += mask;
   return row;
@@ -249,16 +257,22 @@ void WriteTableDefinition(FileWriter& w, const Written& t, uint32_t usedMap, uin
   Put32(p, 16, t.rowCount);
   p[24] = 1;
   p[40] = t.system ? 0x53 : 0x4E;
-  uint32_t varCount = 0;
-  for (const Column& c : t.cols) varCount += c.fixed ? 0 : 1;
+  // Deleted columns keep their numbers (41 counts them) but have no entry.
+  uint32_t varCount = 0, listed = 0;
+  for (const Column& c : t.cols) {
+    if (c.deleted) continue;
+    ++listed;
+    varCount += c.fixed ? 0 : 1;
+  }
   Put16(p, 41, static_cast<uint32_t>(t.cols.size()));
   Put16(p, 43, varCount);
-  Put16(p, 45, static_cast<uint32_t>(t.cols.size()));
+  Put16(p, 45, listed);
   Put32(p, 55, usedMap);
   Put32(p, 59, freeMap);
   size_t at = kTdefColumnsAt;
-  for (size_t i = 0; i < t.cols.size(); ++i, at += kColumnEntrySize) {
+  for (size_t i = 0; i < t.cols.size(); ++i) {
     const Column& c = t.cols[i];
+    if (c.deleted) continue;
     p[at] = c.type;
     Put16(p, at + 5, static_cast<uint32_t>(i));
     Put16(p, at + 7, c.varIndex);
@@ -267,8 +281,10 @@ void WriteTableDefinition(FileWriter& w, const Written& t, uint32_t usedMap, uin
     p[at + 15] = c.fixed ? 0x03 : 0x02;
     Put16(p, at + 21, c.fixedOffset);
     Put16(p, at + 23, c.length);
+    at += kColumnEntrySize;
   }
   for (const Column& c : t.cols) {
+    if (c.deleted) continue;
     std::string name = Utf16Bytes(Utf8ToUtf16(c.name));
     Put16(p, at, static_cast<uint32_t>(name.size()));
     std::copy(name.begin(), name.end(), p.begin() + at + 2);
@@ -281,8 +297,9 @@ void WriteTableDefinition(FileWriter& w, const Written& t, uint32_t usedMap, uin
 }
 
 size_t TableDefinitionSize(const std::vector<Column>& cols) {
-  size_t size = kTdefColumnsAt + kColumnEntrySize * cols.size() + 2;
-  for (const Column& c : cols) size += 2 + 2 * Utf8ToUtf16(c.name).size();
+  size_t size = kTdefColumnsAt + 2;
+  for (const Column& c : cols)
+    if (!c.deleted) size += kColumnEntrySize + 2 + 2 * Utf8ToUtf16(c.name).size();
   return size;
 }
 
@@ -308,6 +325,8 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
     for (size_t i = 0; i < cols.size(); ++i) {
       const Value& v = values[i];
       if (!v) continue;
+      if (r < cols[i].addedAfter)
+        throw std::runtime_error(Where(name, r, cols[i].name) + ": the row was written before the field was added");
       Cell& cell = cells[i];
       cell.null = false;
       const Column& c = cols[i];
@@ -371,7 +390,9 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
         w.PutRow(lvalFirst + places[k].page, places[k], lvRow);
       }
     }
-    std::string row = BuildRow(cols, cells);
+    size_t held = 0;
+    while (held < cols.size() && cols[held].addedAfter <= r) ++held;
+    std::string row = BuildRow(cols, cells, held);
     if (row.size() > kMaxRowSize)
       throw std::runtime_error("table \"" + name + "\", row " + std::to_string(r + 1) + ": " +
                                std::to_string(row.size()) + " bytes do not fit a page");
@@ -500,7 +521,12 @@ std::string WriteDatabase(const std::vector<TableDef>& tables) {
         throw std::runtime_error("table \"" + t.name + "\", field \"" + f.name + "\": the name is used twice");
       if (f.type == FieldType::Text && (f.size < 1 || f.size > 255))
         throw std::runtime_error("table \"" + t.name + "\", field \"" + f.name + "\": a text size is 1 to 255");
+      if (&f != &t.fields.front() && f.addedAfter < (&f - 1)->addedAfter)
+        throw std::runtime_error("table \"" + t.name + "\", field \"" + f.name +
+                                 "\": a field comes after the fields added before it");
     }
+    if (std::all_of(t.fields.begin(), t.fields.end(), [](const FieldDef& f) { return f.deleted; }))
+      throw std::runtime_error("table \"" + t.name + "\": every field is deleted");
   }
 
   FileWriter w;
@@ -519,8 +545,13 @@ std::string WriteDatabase(const std::vector<TableDef>& tables) {
       defs.emplace_back(f.name, type);
       sizes.push_back(f.size);
     }
+    std::vector<Column> cols = LayOut(defs, sizes);
+    for (size_t i = 0; i < cols.size(); ++i) {
+      cols[i].addedAfter = t.fields[i].addedAfter;
+      cols[i].deleted = t.fields[i].deleted;
+    }
     size_t tdefPage = w.Allocate();
-    written.push_back(WriteTable(w, tdefPage, t.name, false, LayOut(defs, sizes), sizes, t.rows));
+    written.push_back(WriteTable(w, tdefPage, t.name, false, cols, sizes, t.rows));
   }
 
   // The catalog: one row per table, the catalog itself first; its definition is page 2.

@@ -20,6 +20,12 @@ struct FieldDef {
   std::string name;  // UTF-8, at most 64 characters
   FieldType type = FieldType::Text;
   int size = 255;  // characters, Text only (1..255)
+  // The field was added to the table after its first `addedAfter` rows were written: those rows
+  // do not hold it (their value for it is NULL). A field never comes before one added later.
+  size_t addedAfter = 0;
+  // The field was deleted from the table after the rows were written: the rows still hold it (and
+  // its value), the table's definition lists it no more.
+  bool deleted = false;
 };
 
 // A value: absent = NULL; a number for Long/Integer fields, UTF-8 text for Text/Memo fields.
@@ -35,8 +41,10 @@ struct TableDef {
 
 // Returns the bytes of the Jet 4.0 file holding `tables` in their order, their fields and rows in
 // the given order. Throws std::runtime_error naming the table, row and field for a value that does
-// not fit its field (wrong kind, out of range, text longer than its size, invalid UTF-8), a row
-// too long for a page, a duplicate name or a table beyond the format's limits.
+// not fit its field (wrong kind, out of range, text longer than its size, invalid UTF-8, a value
+// in a row written before its field was added), a row too long for a page, a duplicate name, a
+// field before one added earlier, a table of deleted fields only, or a table beyond the format's
+// limits.
 std::string WriteDatabase(const std::vector<TableDef>& tables);
 
 // UTF-8 -> UTF-16 code units. Throws std::runtime_error for invalid UTF-8.

@@ -39,7 +39,7 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
     if (!jt.contains("fields") || !jt["fields"].is_array()) throw std::runtime_error(where + ": \"fields\" must be a list");
     std::vector<std::string> ciphers;
     for (const json& jf : jt["fields"]) {
-      OnlyMembers(jf, {"name", "type", "size", "cipher"}, where + ", a field");
+      OnlyMembers(jf, {"name", "type", "size", "cipher", "addedAfter", "deleted"}, where + ", a field");
       if (!jf.contains("name") || !jf["name"].is_string()) throw std::runtime_error(where + ": a field without a name");
       FieldDef f;
       f.name = jf["name"].get<std::string>();
@@ -54,6 +54,15 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
         if (f.type != FieldType::Text || !jf["size"].is_number_integer())
           throw std::runtime_error(fwhere + ": \"size\" is a whole number, for text fields only");
         f.size = jf["size"].get<int>();
+      }
+      if (jf.contains("addedAfter")) {
+        if (!jf["addedAfter"].is_number_unsigned())
+          throw std::runtime_error(fwhere + ": \"addedAfter\" is the number of rows written before the field");
+        f.addedAfter = jf["addedAfter"].get<size_t>();
+      }
+      if (jf.contains("deleted")) {
+        if (!jf["deleted"].is_boolean()) throw std::runtime_error(fwhere + ": \"deleted\" is true or false");
+        f.deleted = jf["deleted"].get<bool>();
       }
       std::string cipher;
       if (jf.contains("cipher")) {

@@ -6,12 +6,8 @@
 #include <sstream>
 
 #include "AnsiCodePage.h"
-#include "JsonSource.h"
-
-#if __has_include("DESEncrypt.h")
 #include "DESEncrypt.h"
-#define JETWRITE_CAN_ENCIPHER 1
-#endif
+#include "JsonSource.h"
 
 namespace {
 
@@ -41,10 +37,9 @@ int main(int argc, char** argv) {
   }
   if (files.size() != 2) return Usage();
 
-  jet::Encipher encipher;
-#ifdef JETWRITE_CAN_ENCIPHER
-  encipher = [](const std::string& text, const std::string& key) { return DESEncryptHex(StringToAnsi(text), key); };
-#endif
+  const jet::Encipher encipher = [](const std::string& text, const std::string& key) {
+    return DESEncryptHex(StringToAnsi(text), key);
+  };
   try {
     std::ifstream in(files[0], std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + files[0]);

@@ -23,10 +23,9 @@ void StartBookViewer(T*& mainForm, const char* applicationTitle) {
 
 // The start-up routine: StartBookViewer, then the message loop until the main window closes.
 template <class T>
-int RunBookViewer(T*& mainForm, const char* applicationTitle) {
+void RunBookViewer(T*& mainForm, const char* applicationTitle) {
   StartBookViewer(mainForm, applicationTitle);
   Application->Run();
-  return 0;
 }
 
 // Opens the maker's link "http://" + host + "/?v=" + product code + version text (OpenSiteLink)

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "ADODB.h"
@@ -384,14 +386,92 @@ TEST(AdoDataSource, GridIsToldOfOpenCloseMovesAndPostedEdits) {
   EXPECT_EQ(link.events, (std::vector<String>{"opened", "moved 2", "changed 1,1", "changed 1,0", "moved 1", "closed"}));
   EXPECT_EQ(changes, 6);
 
-  // The edit changed the loaded rows only: the next open reads the database again.
+  // The edits are in the loaded database, which the next statement reads; the file is not written,
+  // so a new connection reads it as it was.
   db.Run("Select * from data");
   db.query->Last();
+  EXPECT_EQ(db.query->Fields(0)->AsString(), "20");
+  EXPECT_EQ(db.query->Fields(1)->AsString(), "改");
+  db.connection->Close();
+  db.Run("Select * from data");
+  db.query->Last();
+  EXPECT_EQ(db.query->Fields(0)->AsString(), "2");
   EXPECT_EQ(db.query->Fields(1)->AsString(), "b");
 
   delete source;
   EXPECT_EQ(link.events.back(), "source gone");
   db.query->First();  // no source left to tell: nothing breaks
+}
+
+// A posted edit reaches the loaded table when the statement's rows are rows of that one table;
+// any other result keeps it in the query's rows. Each case edits field `field` of the first row
+// to "新" and tells which table rows (by 编号) then hold it.
+TEST(AdoEdits, PostedEditsReachTheTableRowTheResultRowCameFrom) {
+  struct Case {
+    const char* statement;
+    int field;
+    std::vector<String> edited;  // 编号 of the rows of data that hold the edit afterwards
+  };
+  const std::vector<Case> cases = {
+      {"Select * from data", 1, {"1"}},
+      {"Select 编号,标题,内容 from data", 1, {"1"}},
+      {"select 标题, 编号 from data where 标题 like :P", 0, {"2"}},
+      {"Select 编号 as n, [标题] from data d order by 1 desc", 1, {"3"}},  // the ordinal still sorts by 编号
+      {"Select * from data -- group by\n where 编号 > 1 /* distinct */", 1, {"2"}},
+      {"Select 标题 from data order by 内容", 0, {"3"}},
+      {"Select 标题 || '' from data", 0, {}},
+      {"Select distinct 标题 from data", 0, {}},
+      {"Select 标题 from data group by 标题", 0, {}},
+      {"Select max(标题), 编号 from data", 0, {}},
+      {"Select data.标题 from data, other", 0, {}},
+      {"Select a.标题 from data a, data b where a.编号 = b.编号", 0, {}},
+      {"Select 标题 from data union all select 名 from other", 0, {}},
+      {"Select 标题 from (select * from data)", 0, {}},
+      {"Select 标题 from data where 编号 in (select 编号 from other)", 0, {}},
+  };
+  TempFolder dir;
+  jet::TableDef data = TitledTable("data", {"编号", "标题", "内容"});
+  data.rows = {{Num(1), Txt("甲"), Txt("c")}, {Num(2), Txt("乙%"), Txt("b")}, {Num(3), Txt("丙"), Txt("a")}};
+  jet::TableDef other{"other", {{"编号", FieldType::Long}, {"名", FieldType::Text}}, {{Num(2), Txt("丁")}}};
+  Db db(dir.WriteDatabase("edits.mdb", {data, other}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    db.connection->Close();  // a fresh copy of the file for each case
+    const bool bound = String(c.statement).find(":P") != String::npos;
+    db.Run(c.statement, bound ? std::optional<String>("乙%") : std::nullopt);
+    db.query->First();
+    db.query->Edit();
+    db.query->Fields(c.field)->SetAsString("新");
+    db.query->Post();
+    EXPECT_EQ(db.query->Fields(c.field)->AsString(), "新");  // the query's own rows hold it in any case
+    db.Run("Select 编号 from data where 标题 = '新' order by 编号");
+    EXPECT_EQ(db.Column(0), c.edited);
+  }
+}
+
+// The stored values: a number field takes a number typed as text as a number, a cleared field
+// is NULL, a table whose column is called rowid still finds its rows; the file stays unwritten.
+TEST(AdoEdits, StoredValuesKeepTheirKindAndTheFileStaysAsItWas) {
+  TempFolder dir;
+  jet::TableDef t{"data", {{"编号", FieldType::Long}, {"rowid", FieldType::Text}, {"标题", FieldType::Text}}, {}};
+  t.rows = {{Num(1), Txt("x"), Txt("a")}, {Num(2), Txt("y"), Txt("b")}};
+  const String path = dir.WriteDatabase("kinds.mdb", {t});
+  const std::string before = jet::WriteDatabase({t});
+  Db db(path);
+  db.Run("Select * from data");
+  db.query->Last();
+  db.query->Edit();
+  db.query->Fields(0)->SetAsString("12");
+  db.query->Fields(2)->Clear();
+  db.query->Post();
+  db.Run("Select 编号, typeof(编号), 标题 is null, rowid from data order by 编号");
+  EXPECT_EQ(db.Column(0), (std::vector<String>{"1", "12"}));
+  EXPECT_EQ(db.Column(1), (std::vector<String>{"integer", "integer"}));
+  EXPECT_EQ(db.Column(2), (std::vector<String>{"0", "1"}));
+  EXPECT_EQ(db.Column(3), (std::vector<String>{"x", "y"}));
+  db.connection->Close();
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(file), {}) == before);
 }
 
 TEST(AdoDataSource, ComponentsMayBeDestroyedInAnyOrder) {

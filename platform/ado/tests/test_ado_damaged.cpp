@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "ADODB.h"
@@ -54,6 +56,19 @@ std::string Overwrite(std::string bytes, size_t at, size_t n, char with) {
   return bytes;
 }
 
+// A small table whose first row claims `count` columns (the column count that starts each row).
+std::string SpoilFirstRowColumnCount(uint16_t count) {
+  jet::TableDef t{"data", {{"编号", jet::FieldType::Long}, {"标题", jet::FieldType::Text}}, {}};
+  for (int64_t i = 0; i < 5; ++i) t.rows.push_back({Num(i), Txt("行")});
+  std::string bytes = jet::WriteDatabase({t});
+  const size_t page = 4 * 4096;  // header, unused, catalog definition, table definition, its rows
+  EXPECT_EQ(bytes[page], '\x01');
+  const size_t row = page + (static_cast<uint8_t>(bytes[page + 14]) | static_cast<uint8_t>(bytes[page + 15]) << 8);
+  bytes[row] = static_cast<char>(count & 0xFF);
+  bytes[row + 1] = static_cast<char>(count >> 8);
+  return bytes;
+}
+
 TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
   TempFolder dir;
   const std::string sound = SoundDatabase();
@@ -76,6 +91,10 @@ TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
        },
        "records, of which"},
       {"long values wiped", [](const std::string& s) { return Overwrite(s, 4 * 4096, 4096 * 50, '\x33'); }, ""},
+      // libmdb passes over such a row; the table's record count tells.
+      {"a row without columns", [](const std::string&) { return SpoilFirstRowColumnCount(0); }, "5 records, of which 4"},
+      {"a row with more columns than it holds", [](const std::string&) { return SpoilFirstRowColumnCount(0xFFFF); },
+       "5 records, of which 4"},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,50 +118,91 @@ TEST(AdoDamaged, MissingFileAndFolderFail) {
   EXPECT_NE(OpenFailure("").find("no data source"), String::npos);
 }
 
-// What every child this process starts does first: nothing, stop for good (a reader caught in an
-// endless loop on a damaged file), or die at once (a reader that crashes).
-enum class ChildFate { kRun, kStall, kCrash };
-std::atomic<ChildFate> childFate{ChildFate::kRun};
+// The reading child is this test program started afresh; before the library's own start-up
+// check it looks at TEST_ADO_READER, set for one open: "stall" stops for good (a reader caught in
+// an endless loop on a damaged file), "crash" dies at once, "flood" writes without end.
+[[gnu::constructor(101)]] void ReaderFate(int argc, char** argv, char**) {
+  const char* fate = std::getenv("TEST_ADO_READER");
+  if (argc != 3 || std::strcmp(argv[1], jet::kReaderArgument) != 0 || !fate) return;
+  if (std::strcmp(fate, "crash") == 0) raise(SIGKILL);  // as a crash, without a core file
+  if (std::strcmp(fate, "flood") == 0) {
+    static const std::string noise(1 << 16, 'y');
+    while (write(3, noise.data(), noise.size()) > 0) {
+    }
+    _exit(0);
+  }
+  while (std::strcmp(fate, "stall") == 0) pause();
+}
 
-void SetChildFate(ChildFate fate) {
-  static const int registered = pthread_atfork(nullptr, nullptr, [] {
-    if (childFate == ChildFate::kCrash) raise(SIGKILL);  // as a crash, without a core file
-    while (childFate == ChildFate::kStall) pause();
-  });
-  ASSERT_EQ(registered, 0);
-  childFate = fate;
+// Opens `path` with the reading child's fate set; returns the failure's message and how long the
+// open took.
+std::pair<String, Clock::duration> OpenWithReader(const char* fate, const String& path) {
+  setenv("TEST_ADO_READER", fate, 1);
+  auto start = Clock::now();
+  String message = OpenFailure(path);
+  auto took = Clock::now() - start;
+  unsetenv("TEST_ADO_READER");
+  return {message, took};
+}
+
+// No child of this process is left, not even a zombie.
+void ExpectNoChildLeft() {
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 // A quiet reader is given up after the idle limit: the open fails with a message, the child is
-// gone, and later opens work again.
+// killed and reaped, and later opens work again.
 TEST(AdoDamaged, ReaderThatGoesQuietIsGivenUpWithinTheTimeLimit) {
   TempFolder dir;
   String path = dir.Write("sound.mdb", SoundDatabase());
   const auto old = jet::ReadIdleLimit();
   jet::SetReadIdleLimit(std::chrono::milliseconds(300));
-  SetChildFate(ChildFate::kStall);
-  auto start = Clock::now();
-  String message = OpenFailure(path);
-  auto took = Clock::now() - start;
-  SetChildFate(ChildFate::kRun);
+  auto [message, took] = OpenWithReader("stall", path);
   jet::SetReadIdleLimit(old);
   EXPECT_NE(message.find("takes too long"), String::npos) << message;
   EXPECT_GE(took, std::chrono::milliseconds(300));
   EXPECT_LT(took, std::chrono::seconds(2));
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);  // no child left behind, not even a zombie
-  EXPECT_EQ(errno, ECHILD);
+  ExpectNoChildLeft();
   EXPECT_EQ(OpenFailure(path), "");
 }
 
 TEST(AdoDamaged, ReaderThatCrashesCostsTheChildOnly) {
   TempFolder dir;
   String path = dir.Write("sound.mdb", SoundDatabase());
-  SetChildFate(ChildFate::kCrash);
-  String message = OpenFailure(path);
-  SetChildFate(ChildFate::kRun);
-  EXPECT_NE(message.find("the file is damaged"), String::npos) << message;
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_NE(OpenWithReader("crash", path).first.find("the file is damaged"), String::npos);
+  ExpectNoChildLeft();
   EXPECT_EQ(OpenFailure(path), "");
+}
+
+// A reader that sends far more than the file can account for is cut off at the output limit.
+TEST(AdoDamaged, ReaderThatFloodsIsCutOffAtTheOutputLimit) {
+  TempFolder dir;
+  String path = dir.Write("sound.mdb", SoundDatabase());
+  auto [message, took] = OpenWithReader("flood", path);
+  EXPECT_NE(message.find("the file is damaged"), String::npos) << message;
+  EXPECT_LT(took, std::chrono::seconds(3));
+  ExpectNoChildLeft();
+}
+
+// The reader is a fresh process, not a fork of this one: a fork handler that would stop every
+// forked child for good (as a lock held by another thread at the fork would) does not touch it.
+TEST(AdoDamaged, ReaderIsNoForkOfTheProgram) {
+  TempFolder dir;
+  String path = dir.Write("sound.mdb", SoundDatabase());
+  static std::atomic<bool> stallForks{false};
+  static const int registered = pthread_atfork(nullptr, nullptr, [] {
+    while (stallForks) pause();
+  });
+  ASSERT_EQ(registered, 0);
+  const auto old = jet::ReadIdleLimit();
+  jet::SetReadIdleLimit(std::chrono::milliseconds(1000));
+  stallForks = true;
+  String message = OpenFailure(path);
+  stallForks = false;
+  jet::SetReadIdleLimit(old);
+  EXPECT_EQ(message, "");
+  ExpectNoChildLeft();
 }
 
 }  // namespace

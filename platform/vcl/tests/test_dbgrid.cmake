@@ -2,10 +2,7 @@
 # folder's CMakeLists.txt. They read a small Jet file that jetwrite makes from
 # test_dbgrid_records.json.
 set(TCM_GRID_TEST_MDB ${CMAKE_CURRENT_BINARY_DIR}/test_dbgrid_records.mdb)
-add_custom_command(OUTPUT ${TCM_GRID_TEST_MDB}
-  COMMAND jetwrite ${CMAKE_CURRENT_LIST_DIR}/test_dbgrid_records.json ${TCM_GRID_TEST_MDB}
-  DEPENDS jetwrite ${CMAKE_CURRENT_LIST_DIR}/test_dbgrid_records.json
-  COMMENT "Writing the grid tests' database")
+tcm_jet_database(${CMAKE_CURRENT_LIST_DIR}/test_dbgrid_records.json ${TCM_GRID_TEST_MDB})
 add_custom_target(test_dbgrid_records DEPENDS ${TCM_GRID_TEST_MDB})
 
 add_executable(test_dbgrid ${CMAKE_CURRENT_LIST_DIR}/test_dbgrid.cpp)

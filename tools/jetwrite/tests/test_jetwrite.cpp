@@ -13,11 +13,7 @@
 #include "AnsiCodePage.h"
 #include "JetWriter.h"
 #include "TestFiles.h"
-
-#if __has_include("Unit_DESCrypt.h")
 #include "Unit_DESCrypt.h"
-#define HAVE_DES_DECRYPT 1
-#endif
 
 namespace {
 
@@ -118,12 +114,55 @@ json Sample() {
              {"rows", cls}}}}};
 }
 
-// The source's rows of one table as texts in field order; NULL as nullopt.
+// A table changed after it was filled: rows written before fields were added (numbers, texts and
+// a memo; in "tally" before its first variable field), fields deleted after the rows were written
+// (a number and a text, whose values the rows still hold).
+json ShortRows() {
+  json rows = json::array();
+  rows.push_back({{"编号", 1}, {"旧号", 91}, {"标题", "早"}, {"旧注", "删"}});
+  rows.push_back({{"编号", 2}, {"标题", ""}});
+  rows.push_back({{"编号", 3}, {"旧号", 93}, {"标题", "中"}, {"次序", 7}, {"备注", ""}});
+  rows.push_back({{"编号", 4}, {"标题", "晚"}, {"旧注", "x"}, {"次序", -1}, {"备注", "注"}, {"内容", Repeat("长", 800)}});
+  rows.push_back({{"编号", 5}, {"内容", ""}});
+  json tally = json::array();
+  tally.push_back({{"id", 1}, {"n", 10}});
+  tally.push_back({{"id", 2}, {"n", 20}, {"名", "二"}});
+  return {{"tables",
+           {{{"name", "data"},
+             {"fields",
+              {{{"name", "编号"}, {"type", "long"}},
+               {{"name", "旧号"}, {"type", "long"}, {"deleted", true}},
+               {{"name", "标题"}, {"type", "text"}, {"size", 20}},
+               {{"name", "旧注"}, {"type", "text"}, {"deleted", true}},
+               {{"name", "次序"}, {"type", "integer"}, {"addedAfter", 2}},
+               {{"name", "备注"}, {"type", "text"}, {"addedAfter", 2}},
+               {{"name", "内容"}, {"type", "memo"}, {"addedAfter", 3}}}},
+             {"rows", rows}},
+            {{"name", "tally"},
+             {"fields",
+              {{{"name", "id"}, {"type", "long"}},
+               {{"name", "n"}, {"type", "integer"}},
+               {{"name", "名"}, {"type", "text"}, {"addedAfter", 1}}}},
+             {"rows", tally}}}}};
+}
+
+// Every source the readers are checked on.
+std::vector<json> Sources() { return {Sample(), ShortRows()}; }
+
+// The fields a table lists (deleted ones left out).
+std::vector<json> Listed(const json& table) {
+  std::vector<json> out;
+  for (const json& f : table["fields"])
+    if (!f.value("deleted", false)) out.push_back(f);
+  return out;
+}
+
+// The source's rows of one table as texts in the order of its listed fields; NULL as nullopt.
 std::vector<std::vector<std::optional<std::string>>> Expected(const json& table) {
   std::vector<std::vector<std::optional<std::string>>> out;
   for (const json& r : table["rows"]) {
     std::vector<std::optional<std::string>> row;
-    for (const json& f : table["fields"]) {
+    for (const json& f : Listed(table)) {
       auto it = r.find(f["name"].get<std::string>());
       if (it == r.end() || it->is_null()) row.emplace_back();
       else row.emplace_back(it->is_string() ? it->get<std::string>() : std::to_string(it->get<long long>()));
@@ -144,22 +183,25 @@ TEST(JetWrite, OutputIsTheSameFromRunToRun) {
 }
 
 TEST(JetWrite, LayerReadsBackTheSourceFieldByField) {
+  for (const json& source : Sources()) {
   Folder dir;
-  const json source = Sample();
   ASSERT_EQ(JetWrite(dir, source, dir.File("s.mdb")), 0);
   LayerReader db(dir.File("s.mdb"));
   for (const json& table : source["tables"]) {
     SCOPED_TRACE(table["name"].get<std::string>());
     TADOQuery& q = db.Open("Select * from " + table["name"].get<std::string>());
     auto expected = Expected(table);
+    const std::vector<json> fields = Listed(table);
     ASSERT_EQ(q.RecordCount(), static_cast<int>(expected.size()));
-    ASSERT_EQ(q.FieldCount(), static_cast<int>(table["fields"].size()));
+    ASSERT_EQ(q.FieldCount(), static_cast<int>(fields.size()));
+    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(q.Fields(static_cast<int>(f))->FieldName(), fields[f]["name"]);
     for (size_t r = 0; r < expected.size(); ++r, q.Next())
       for (size_t f = 0; f < expected[r].size(); ++f) {
         SCOPED_TRACE("row " + std::to_string(r) + " field " + std::to_string(f));
         EXPECT_EQ(q.Fields(static_cast<int>(f))->IsNull(), !expected[r][f].has_value());
         EXPECT_EQ(q.Fields(static_cast<int>(f))->AsString(), expected[r][f].value_or(""));
       }
+  }
   }
 }
 
@@ -192,24 +234,31 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 }
 
 TEST(JetWrite, MdbToolsReadTheSame) {
+  for (const json& source : Sources()) {
   Folder dir;
-  const json source = Sample();
   const std::string file = dir.File("m.mdb");
   ASSERT_EQ(JetWrite(dir, source, file), 0);
   EXPECT_EQ(Shell("mdb-ver " + Quote(file)).second, "JET4\n");
-  EXPECT_EQ(Shell("mdb-tables -1 " + Quote(file)).second, "data\nClass\n");
+  std::string names;
+  for (const json& table : source["tables"]) names += table["name"].get<std::string>() + "\n";
+  EXPECT_EQ(Shell("mdb-tables -1 " + Quote(file)).second, names);
   for (const json& table : source["tables"]) {
     const std::string name = table["name"];
     SCOPED_TRACE(name);
-    auto [rc, csv] = Shell("mdb-export " + Quote(file) + " " + Quote(name));
+    auto [rc, csv] = Shell("mdb-export -0 '<NULL>' " + Quote(file) + " " + Quote(name));
     ASSERT_EQ(rc, 0);
     auto rows = ParseCsv(csv);
     auto expected = Expected(table);
+    const std::vector<json> fields = Listed(table);
     ASSERT_EQ(rows.size(), expected.size() + 1);
-    for (size_t f = 0; f < table["fields"].size(); ++f) EXPECT_EQ(rows[0][f], table["fields"][f]["name"]);
+    ASSERT_EQ(rows[0].size(), fields.size());
+    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(rows[0][f], fields[f]["name"]);
     for (size_t r = 0; r < expected.size(); ++r)
-      for (size_t f = 0; f < expected[r].size(); ++f)  // mdb-export shows NULL as empty text
-        EXPECT_EQ(rows[r + 1].at(f), expected[r][f].value_or("")) << "row " << r << " field " << f;
+      for (size_t f = 0; f < expected[r].size(); ++f) {  // libmdb gives empty text as NULL
+        const std::string text = expected[r][f].value_or("");
+        EXPECT_EQ(rows[r + 1].at(f), text.empty() ? "<NULL>" : text) << "row " << r << " field " << f;
+      }
+  }
   }
 }
 
@@ -217,19 +266,21 @@ TEST(JetWrite, MdbReaderReadsTheSameWithNullApartFromEmpty) {
   if (std::string(NODE_EXE).empty() || std::string(NODE_EXE).find("NOTFOUND") != std::string::npos ||
       !fs::exists(std::string(MDB_READER_DIR) + "/node_modules/mdb-reader"))
     GTEST_SKIP() << "npm is not available: mdb-reader could not be installed";
+  for (const json& source : Sources()) {
   Folder dir;
-  const json source = Sample();
   const std::string file = dir.File("r.mdb");
   ASSERT_EQ(JetWrite(dir, source, file), 0);
   auto [rc, out] = Shell(std::string(NODE_EXE) + " " + Quote(std::string(MDB_READER_DIR) + "/dump.mjs") + " " + Quote(file));
   ASSERT_EQ(rc, 0) << out;
   json read = json::parse(out);
-  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read.size(), source["tables"].size());
   for (const json& table : source["tables"]) {
     const std::string name = table["name"];
     SCOPED_TRACE(name);
     const json& got = read.at(name);
-    for (size_t f = 0; f < table["fields"].size(); ++f) EXPECT_EQ(got["columns"][f], table["fields"][f]["name"]);
+    const std::vector<json> fields = Listed(table);
+    ASSERT_EQ(got["columns"].size(), fields.size());
+    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(got["columns"][f], fields[f]["name"]);
     auto expected = Expected(table);
     ASSERT_EQ(got["rows"].size(), expected.size());
     for (size_t r = 0; r < expected.size(); ++r)
@@ -239,6 +290,7 @@ TEST(JetWrite, MdbReaderReadsTheSameWithNullApartFromEmpty) {
         if (!v.is_null()) text = v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>());
         EXPECT_EQ(text, expected[r][f]) << "row " << r << " field " << f;
       }
+  }
   }
 }
 
@@ -259,7 +311,6 @@ TEST(JetWrite, LargeTablesUseMapPagesAndStillReadBack) {
   EXPECT_EQ(q.Fields(2)->AsString(), "494");
 }
 
-#ifdef HAVE_DES_DECRYPT
 TEST(JetWrite, CipherFieldsDecipherToTheSourceText) {
   Folder dir;
   const std::vector<std::string> texts = {"【功用】补气固表\r\n利水消肿", "ascii only", "", "正好八个字节"};
@@ -302,7 +353,6 @@ TEST(JetWrite, StoredCipherValueStandsAsWrittenAndDeciphersToNothing) {
   q.Next();
   EXPECT_EQ(DESDecryptHex(q.Fields(0)->AsString(), "739"), StringToAnsi("明文"));
 }
-#endif
 
 TEST(JetWrite, FaultsInTheSourceAreReportedAndLeaveNoFile) {
   struct Case {
@@ -321,6 +371,16 @@ TEST(JetWrite, FaultsInTheSourceAreReportedAndLeaveNoFile) {
       {"unknown field in a row", [](json& s) { s["tables"][0]["rows"][0]["标 题"] = "x"; }, "no field \"标 题\""},
       {"unknown member", [](json& s) { s["tables"][0]["fields"][0]["sise"] = 3; }, "unknown member \"sise\""},
       {"cipher without key", [](json& s) { s["tables"][0]["fields"][2]["cipher"] = "nokey"; }, "no --key given for cipher \"nokey\""},
+      {"value before its field was added", [](json& s) { s["tables"][0]["fields"][3]["addedAfter"] = 1; },
+       "row 1, field \"次序\": the row was written before the field was added"},
+      {"field before one added earlier", [](json& s) { s["tables"][0]["fields"][2]["addedAfter"] = 500; },
+       "a field comes after the fields added before it"},
+      {"rows count not a number", [](json& s) { s["tables"][0]["fields"][1]["addedAfter"] = "2"; }, "\"addedAfter\" is the number"},
+      {"every field deleted",
+       [](json& s) {
+         for (json& f : s["tables"][1]["fields"]) f["deleted"] = true;
+       },
+       "every field is deleted"},
       {"duplicate table", [](json& s) { s["tables"][1]["name"] = "DATA"; }, "used twice"},
       {"duplicate field",
        [](json& s) {
