@@ -19,6 +19,8 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include "FileDescriptor.h"
+
 namespace jet {
 namespace {
 
@@ -323,10 +325,10 @@ constexpr int kStreamFd = 3;
 [[noreturn]] void ChildMain(const char* path, int fd) {
   Sender out(fd);
   try {
-    int file = open(path, O_RDONLY | O_CLOEXEC);
+    FileDescriptor file(open(path, O_RDONLY | O_CLOEXEC));
     struct stat st {};
-    if (file < 0 || fstat(file, &st) != 0) throw Failure{"the file cannot be read"};
-    void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    if (!file.Valid() || fstat(file.Get(), &st) != 0) throw Failure{"the file cannot be read"};
+    void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, file.Get(), 0);
     if (map == MAP_FAILED) throw Failure{"the file cannot be read"};
     ReadAndSend(FileImage{static_cast<const uint8_t*>(map), static_cast<size_t>(st.st_size)}, out);
   } catch (const Failure& f) {
@@ -454,16 +456,13 @@ class ReaderChild {
   explicit ReaderChild(const String& path) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) Fail(path, std::strerror(errno));
-    fd_ = fds[0];
+    fd_ = FileDescriptor(fds[0]);
     // The write end goes to the child as its stream descriptor and is closed here once it runs.
-    int writeEnd = fds[1];
-    if (writeEnd == kStreamFd) {  // moved off the child's number, so that its copy drops close-on-exec
-      writeEnd = fcntl(fds[1], F_DUPFD_CLOEXEC, kStreamFd + 1);
-      close(fds[1]);
-      if (writeEnd < 0) {
-        close(fd_);
-        Fail(path, std::strerror(errno));
-      }
+    FileDescriptor writeEnd(fds[1]);
+    if (writeEnd.Get() == kStreamFd) {  // moved off the child's number, so that its copy drops close-on-exec
+      FileDescriptor moved(fcntl(writeEnd.Get(), F_DUPFD_CLOEXEC, kStreamFd + 1));
+      if (!moved.Valid()) Fail(path, std::strerror(errno));
+      writeEnd = std::move(moved);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -471,7 +470,7 @@ class ReaderChild {
     // libmdb reports damage as endless warnings on its standard output and error.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd, kStreamFd);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), kStreamFd);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none, all;
@@ -490,14 +489,10 @@ class ReaderChild {
     int error = posix_spawn(&pid_, exe, &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    close(writeEnd);
-    if (error != 0) {
-      close(fd_);
-      Fail(path, std::strerror(error));
-    }
+    if (error != 0) Fail(path, std::strerror(error));
   }
   ~ReaderChild() {
-    close(fd_);
+    fd_.Close();
     kill(pid_, SIGKILL);
     while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -506,11 +501,11 @@ class ReaderChild {
   ReaderChild& operator=(const ReaderChild&) = delete;
 
   // The read end of the child's stream.
-  int Fd() const { return fd_; }
+  int Fd() const { return fd_.Get(); }
 
  private:
   pid_t pid_ = -1;
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 // The checks that need no parsing: a regular file, whole pages, the Jet 4 header.
@@ -522,10 +517,9 @@ void CheckFile(const String& path, size_t& size) {
   size = static_cast<size_t>(st.st_size);
   if (size == 0) Fail(path, "the file is empty");
   unsigned char head[0x18] = {};
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Fail(path, std::strerror(errno));
-  ssize_t n = read(fd, head, sizeof head);
-  close(fd);
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.Valid()) Fail(path, std::strerror(errno));
+  ssize_t n = read(file.Get(), head, sizeof head);
   static const unsigned char kMagic[] = "\x00\x01\x00\x00Standard Jet DB";
   if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, 19) != 0)
     Fail(path, "it is not a Jet database");

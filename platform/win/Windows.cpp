@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileDescriptor.h"
 #include "SysUtils.h"
 
 HINSTANCE HInstance = reinterpret_cast<HINSTANCE>(0x00400000);
@@ -219,24 +220,21 @@ namespace {
 int RemoveEntry(int dirFd, const char* name) {
   if (unlinkat(dirFd, name, 0) == 0) return 0;
   if (errno != EISDIR && errno != EPERM) return errno;
-  const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno;
-  DIR* dir = fdopendir(fd);
-  if (dir == nullptr) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
+  FileDescriptor folder(openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.Valid()) return errno;
+  DIR* listing = fdopendir(folder.Get());
+  if (listing == nullptr) return errno;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(listing, closedir);  // which closes the descriptor
+  const int fd = folder.Release();
   int first = 0;
   std::vector<String> names;
-  while (dirent* e = readdir(dir)) {
+  while (dirent* e = readdir(dir.get())) {
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
   }
   for (const String& child : names) {
     const int error = RemoveEntry(fd, child.c_str());
     if (first == 0) first = error;
   }
-  closedir(dir);
   if (unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && first == 0) first = errno;
   return first;
 }
