@@ -2,12 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +16,7 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include "ChildProcess.h"
 #include "FileDescriptor.h"
 
 namespace jet {
@@ -448,64 +446,31 @@ class Loader {
   bool first_ = true;
 };
 
-// The reading child: the running program's own executable, started afresh (never a fork of this
-// threaded process) with the reader argument and the file, its output on a pipe. However the
-// reading ends, the child is killed and reaped when this goes.
+// The reading child: the running program's own executable, started afresh with the reader
+// argument and the file, its output on a pipe. However the reading ends, the child is killed and
+// reaped when this goes.
 class ReaderChild {
  public:
   explicit ReaderChild(const String& path) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) Fail(path, std::strerror(errno));
     fd_ = FileDescriptor(fds[0]);
-    // The write end goes to the child as its stream descriptor and is closed here once it runs.
-    FileDescriptor writeEnd(fds[1]);
-    if (writeEnd.Get() == kStreamFd) {  // moved off the child's number, so that its copy drops close-on-exec
-      FileDescriptor moved(fcntl(writeEnd.Get(), F_DUPFD_CLOEXEC, kStreamFd + 1));
-      if (!moved.Valid()) Fail(path, std::strerror(errno));
-      writeEnd = std::move(moved);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    // libmdb reports damage as endless warnings on its standard output and error.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), kStreamFd);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    char exe[] = "/proc/self/exe";
-    char argument[sizeof kReaderArgument];
-    std::memcpy(argument, kReaderArgument, sizeof argument);
-    String file = path;
-    char* argv[] = {exe, argument, file.data(), nullptr};
-    int error = posix_spawn(&pid_, exe, &actions, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) Fail(path, std::strerror(error));
+    // The write end is the child's stream; the copy here goes once the child runs.
+    const FileDescriptor writeEnd(fds[1]);
+    ChildStart start;
+    start.program = "/proc/self/exe";
+    start.arguments = {start.program, kReaderArgument, path};
+    start.quiet = true;  // libmdb reports damage as endless warnings on its standard output and error
+    start.stream = writeEnd.Get();
+    if (const int error = child_.Start(start)) Fail(path, std::strerror(error));
   }
-  ~ReaderChild() {
-    fd_.Close();
-    kill(pid_, SIGKILL);
-    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
-  ReaderChild(const ReaderChild&) = delete;
-  ReaderChild& operator=(const ReaderChild&) = delete;
 
   // The read end of the child's stream.
   int Fd() const { return fd_.Get(); }
 
  private:
-  pid_t pid_ = -1;
-  FileDescriptor fd_;
+  ChildProcess child_;
+  FileDescriptor fd_;  // closed before the child is killed
 };
 
 // The checks that need no parsing: a regular file, whole pages, the Jet 4 header.
