@@ -9,6 +9,7 @@
 #include <set>
 
 #include "JetReader.h"
+#include "SqliteLoader.h"
 #include "SqlLike.h"
 #include "SysUtils.h"
 
