@@ -113,7 +113,9 @@ void ChildProcess::Release() {
 }
 
 void ChildProcess::End() {
-  if (pid_ >= 0 && !ended_) {
+  siginfo_t info{};
+  // Only a child still ours is killed: one collected elsewhere may have passed its number on.
+  if (pid_ >= 0 && !ended_ && waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
     kill(pid_, SIGKILL);
     while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
