@@ -4,8 +4,10 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // mdbtools.h wraps glib in extern "C" and needs it included first.
@@ -20,6 +22,7 @@
 namespace jet {
 namespace {
 
+// Why the file cannot be read; sent to the parent as the failure message.
 struct Failure {
   std::string reason;
 };
