@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <string>
 
+#include "FileDescriptor.h"
 #include "Forms.h"
 #include "LookupForm.h"
 #include "SysUtils.h"
@@ -21,11 +22,10 @@ constexpr std::size_t kCommandLineCapacity = 512;
 // Adds the owner's execute permission to the written program file, the file itself and never
 // what a link put in its place would point at.
 void MakeExecutable(const String& path) {
-  const int fd = ::open(ToNativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  const FileDescriptor file(::open(ToNativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!file.Valid()) return;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, (info.st_mode & 07777) | S_IXUSR);
-  ::close(fd);
+  if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(file.Get(), (info.st_mode & 07777) | S_IXUSR);
 }
 
 // What lies at exactly `path` itself, a link not followed: its type and rights, 0 for nothing.

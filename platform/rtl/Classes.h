@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileDescriptor.h"
 #include "System.h"
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
@@ -102,7 +103,6 @@ class TFileStream : public TObject {
   // never created.
   // Throws EFCreateError ("Cannot create file "<path>". <reason>") when the file cannot be made.
   TFileStream(const String& fileName, unsigned short mode, unsigned int rights = 0666);
-  ~TFileStream() override;
 
   // Writes all `count` bytes in one request, continued where the system writes less.
   // Throws EWriteError "Stream write error" when a write makes no progress (the file keeps
@@ -110,5 +110,5 @@ class TFileStream : public TObject {
   void WriteBuffer(const void* buffer, std::size_t count);
 
  private:
-  int handle_;
+  FileDescriptor handle_;
 };

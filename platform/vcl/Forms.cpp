@@ -285,11 +285,19 @@ void TApplication::SetTitle(const String& value) {
   titleSet_ = true;
 }
 
-void TApplication::FinishCreate(TForm* form) {
-  LoadFormFromResource(form);
-  form->ApplyBindings();
+bool TApplication::FinishCreate(TForm* form) {
+  const bool loaded = RunGuarded([form] {
+    LoadFormFromResource(form);
+    form->ApplyBindings();
+  });
+  if (!loaded) {
+    delete form;
+    Terminate();
+    return false;
+  }
   if (!mainForm_) mainForm_ = form;
   if (form->OnCreate) RunGuarded([form] { form->OnCreate(form); });
+  return true;
 }
 
 void TApplication::Run() {

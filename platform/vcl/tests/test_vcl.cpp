@@ -651,6 +651,62 @@ TEST(Application, FailureInOnCreateIsShownAndTheFormStillOpens) {
   delete form;
 }
 
+namespace broken {
+// Named as the fixture's form, so that it reads the fixture's definition, but binding a
+// component that definition does not hold and none of its handlers.
+class TFixtureForm : public TForm {
+ public:
+  explicit TFixtureForm(TComponent* Owner) : TForm(Owner) { Bind("Button_Missing", Button_Missing); }
+  TButton* Button_Missing = nullptr;
+};
+}  // namespace broken
+
+TEST(Application, DefinitionThatCannotLoadIsShownAndEndsTheProgram) {
+  Application->Initialize();
+  Application->SetTitle("Osmyra");
+  struct Case {
+    const char* what;
+    std::function<TForm*()> create;
+    String text;  // "" for any
+  };
+  const Case cases[] = {
+      {"no definition", [] { TTextForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); },
+       "Resource TTEXTFORM not found"},
+      {"a definition that does not fit the form",
+       [] { broken::TFixtureForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); }, ""},
+      {"a second window's definition missing, after the main window's",
+       [] {
+         Application->CreateForm(TFixtureForm::current);
+         EXPECT_EQ(Application->MainForm(), TFixtureForm::current);
+         TTextForm* f = nullptr;
+         Application->CreateForm(f);
+         return static_cast<TForm*>(f);
+       },
+       "Resource TTEXTFORM not found"},
+  };
+  for (const Case& c : cases) {
+    TMessageBoxRecorder boxes;
+    const int before = RealMessageBoxesShown();
+    EXPECT_EQ(c.create(), nullptr) << c.what << ": the reference is cleared";
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Osmyra") << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].flags, MB_OK | MB_ICONERROR) << c.what;
+    if (c.text.empty()) EXPECT_FALSE(boxes.Boxes()[0].text.empty()) << c.what;
+    else EXPECT_EQ(boxes.Boxes()[0].text, c.text) << c.what;
+    EXPECT_TRUE(Application->Terminated()) << c.what;
+    QElapsedTimer clock;
+    clock.start();
+    Application->Run();
+    EXPECT_LT(clock.elapsed(), 1000) << c.what << ": Run returns at once";
+    EXPECT_EQ(Application->MainForm(), nullptr) << c.what;
+    EXPECT_EQ(Application->ComponentCount(), 0) << c.what << ": no form is left";
+    EXPECT_FALSE(Application->Terminated()) << c.what;
+    EXPECT_EQ(RealMessageBoxesShown(), before) << c.what;
+  }
+  TFixtureForm::current = nullptr;
+}
+
 TEST(Dialogs, MessagesAreRecordedWithTheTitleAsCaption) {
   Application->Initialize();
   TMessageBoxRecorder boxes;
