@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "AnsiCodePage.h"
+#include "BuildSettings.h"
 #include "DESEncrypt.h"
 #include "JsonSource.h"
 
@@ -87,10 +88,8 @@ int main(int argc, char** argv) {
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     std::ostringstream source;
     source << in.rdbuf();
-    const std::map<std::string, std::string> keys = {{"varnel", BENCH_KEY_VARNEL},
-                                                     {"osmyra", BENCH_KEY_OSMYRA},
-                                                     {"trevask", BENCH_KEY_TREVASK},
-                                                     {"article", BENCH_KEY_ARTICLE}};
+    std::map<std::string, std::string> keys;
+    for (const build_settings::CipherKey& key : build_settings::kCipherKeys) keys[key.name] = key.keyText;
     auto tables = jet::ReadJsonSource(source.str(), keys, [](const std::string& text, const std::string& key) {
       return DESEncryptHex(StringToAnsi(text), key);
     });

@@ -1,11 +1,13 @@
 // jetwrite: turns the JSON source of a sample database into a Jet 4.0 file at build time.
 //   jetwrite [--key NAME=KEYTEXT]... <source.json> <out.mdb>
+// Cipher names take the build's key texts; a --key gives one another key text.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "AnsiCodePage.h"
+#include "BuildSettings.h"
 #include "DESEncrypt.h"
 #include "JsonSource.h"
 
@@ -20,6 +22,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::map<std::string, std::string> keys;
+  for (const build_settings::CipherKey& key : build_settings::kCipherKeys) keys[key.name] = key.keyText;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
