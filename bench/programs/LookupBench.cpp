@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FileDescriptor.h"
 #include "Forms.h"
 #include "Resources.h"
 #include "SysUtils.h"
@@ -38,14 +39,13 @@ double NowSeconds() {
 __attribute__((constructor(101))) void RegisterBenchDatabase() {
   const char* path = std::getenv("TCM_BENCH_DATABASE");
   if (!path || !*path) return;
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  const FileDescriptor file(open(path, O_RDONLY | O_CLOEXEC));
   struct stat st {};
-  if (fd < 0 || fstat(fd, &st) != 0 || st.st_size == 0) {
+  if (!file.Valid() || fstat(file.Get(), &st) != 0 || st.st_size == 0) {
     std::fprintf(stderr, "cannot read %s\n", path);
     std::exit(2);
   }
-  void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  close(fd);
+  void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, file.Get(), 0);
   if (data == MAP_FAILED) std::exit(2);
   RegisterModuleResource(BENCH_DATABASE_RESOURCE, "MDB", static_cast<const unsigned char*>(data),
                          static_cast<size_t>(st.st_size));

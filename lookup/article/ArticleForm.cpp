@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "ProgramPlaces.h"
 #include "RecordText.h"
 #include "res.h"
 #include "SysUtils.h"
@@ -17,19 +18,6 @@ const char* const kCategoryQuery = "Select Classid,ClassName,ClassIDPath from Cl
 const char* const kCategoryFilter = "Select * from Article where ClassName like :P";
 
 }  // namespace
-
-bool DeleteFolder(const String& path) {
-  // Only a folder itself goes: a link at its name is not the program's, nor what it points at.
-  if (!DirectoryExists(path, false)) return false;
-  SHFILEOPSTRUCTW operation{};
-  operation.hwnd = nullptr;
-  operation.wFunc = FO_DELETE;
-  const std::wstring from = StringToWide(path) + L'\0' + L'\0';
-  operation.pFrom = from.c_str();
-  operation.pTo = L"";
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-  return SHFileOperationW(&operation) == 0;
-}
 
 TArticleForm::TArticleForm(TComponent* owner, const ArticleSettings& settings)
     : TLookupForm(owner, settings.lookup), article_(settings) {
@@ -51,12 +39,6 @@ TArticleForm::TArticleForm(TComponent* owner, const ArticleSettings& settings)
   RegisterHandler("DBGrid1CellClick", &TArticleForm::DBGrid1CellClick);
 }
 
-String TArticleForm::ProgramFolder() {
-  String folder = ExtractFilePath(Application->ExeName());
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 String TArticleForm::DatabaseFile() { return ProgramFolder() + "\\data.mdb"; }
 
 // ---- Start-up, recovery and close ----
@@ -67,11 +49,7 @@ void TArticleForm::FormCreate(TObject*) {
     WebBrowser1->Navigate(kWelcomePage);
     const String database = DatabaseFile();
     if (!FileExists(database)) SaveResourceToFile(Settings().databaseResource, "mdb", database);
-    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database +
-                                        ";Persist Security Info=False");
-    OpenStatement(Settings().firstQuery);
-    ShowRecordCount();
-    Button_Refresh->Click();
+    ConnectAndList(database);
     Button_Get_DBClassName->Click();
     InstallGridWheel();
   } catch (const std::exception&) {

@@ -14,6 +14,7 @@
 
 #include "ExtCtrls.h"
 #include "LookupForm.h"
+#include "ProgramPlaces.h"
 #include "StdCtrls.h"
 #include "WebBrowser.h"
 
@@ -23,12 +24,6 @@ struct ArticleSettings {
   std::vector<TRewrite> pageRewrites;  // applied to the deciphered text, in order
   String updateMessage;                // shown before the update page opens
 };
-
-// Deletes the folder of exactly the name `path` with everything in it, through the shell's file
-// operation, silently. True exactly when the deletion succeeded. A symbolic link inside is
-// removed as a link; `path` itself being a link, or no folder, is left alone (false): nothing
-// outside the folder is touched.
-bool DeleteFolder(const String& path);
 
 class TArticleForm : public TLookupForm {
  public:
@@ -43,8 +38,6 @@ class TArticleForm : public TLookupForm {
   TADOQuery* ADOQuery_GetClassName = nullptr;
   TTimer* Timer_YanShiGuanBi = nullptr;
 
-  // The folder of the running executable, without a trailing separator.
-  static String ProgramFolder();
   // The database file beside the program, "data.mdb": one name for the existence test, the
   // write, the connection and the recovery's deletion, so that all four reach the same file
   // (the exact name, when a file of another letter case lies beside it too).

@@ -3,26 +3,16 @@
 #include "AnsiCodePage.h"
 #include "Classes.h"
 #include "SysUtils.h"
+#include "Utf8.h"
 
 namespace {
 
 // Length in bytes of the UTF-8 character that starts at `text[i]`; 1 for a byte that starts no
 // valid sequence.
 size_t CharLength(const String& text, size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  size_t length = 1;
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else if (lead >= 0xE0) {
-    length = lead <= 0xEF ? 3 : 1;
-  } else if (lead >= 0xC2) {
-    length = 2;
-  }
-  if (i + length > text.size()) return 1;
-  for (size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
+  char32_t code = 0;
+  const size_t length = utf8::Decode(text, i, code);
+  return length == 0 ? 1 : length;
 }
 
 bool UnsafeInFileName(unsigned char c) {

@@ -7,7 +7,9 @@
 #include <cwchar>
 #include <string>
 
+#include "FileDescriptor.h"
 #include "Forms.h"
+#include "LookupForm.h"
 #include "SysUtils.h"
 #include "Windows.h"
 #include "res.h"
@@ -20,29 +22,16 @@ constexpr std::size_t kCommandLineCapacity = 512;
 // Adds the owner's execute permission to the written program file, the file itself and never
 // what a link put in its place would point at.
 void MakeExecutable(const String& path) {
-  const int fd = ::open(ToNativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  const FileDescriptor file(::open(ToNativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!file.Valid()) return;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, (info.st_mode & 07777) | S_IXUSR);
-  ::close(fd);
+  if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(file.Get(), (info.st_mode & 07777) | S_IXUSR);
 }
 
 // What lies at exactly `path` itself, a link not followed: its type and rights, 0 for nothing.
 mode_t EntryAt(const String& path) {
   struct stat info {};
   return ::lstat(ToNativePath(path).c_str(), &info) == 0 ? info.st_mode : 0;
-}
-
-// Removes `folder` with everything in it; a symbolic link inside is removed as a link.
-void RemoveFolder(const String& folder) {
-  std::wstring from = StringToWide(folder);
-  from.push_back(L'\0');  // the list's closing NUL; c_str() adds the second one
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.pTo = L"";
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-  SHFileOperationW(&operation);
 }
 
 }  // namespace
@@ -86,7 +75,7 @@ void InstallPictureArchive(const String& archiveName, const String& targetFolder
     MakeExecutable(program);
     const bool extracted = RunAndWait("\"" + program + "\" -y", SW_SHOW, targetFolder);
     DeleteFileW(StringToWide(program).c_str());
-    if (!extracted && before == 0) RemoveFolder(unpacked);
+    if (!extracted && before == 0) DeleteFolder(unpacked);
   } catch (...) {
     // Silent by design: the pictures stay missing and the next start tries again.
   }

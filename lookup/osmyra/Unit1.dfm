@@ -39,7 +39,7 @@ object Form1: TForm1
         Align = alClient
         object searchkeyword: TEdit
           Left = 8
-          Top = 14
+          Top = 9
           Width = 257
           Height = 21
           Text = '请输入搜索关键词'
@@ -49,7 +49,7 @@ object Form1: TForm1
         end
         object Button_Search: TButton
           Left = 271
-          Top = 12
+          Top = 7
           Width = 75
           Height = 25
           Caption = '搜索'
@@ -57,7 +57,7 @@ object Form1: TForm1
         end
         object Button_Refresh: TButton
           Left = 352
-          Top = 12
+          Top = 7
           Width = 75
           Height = 25
           Caption = '刷新'
@@ -65,7 +65,7 @@ object Form1: TForm1
         end
         object Button_Copy: TButton
           Left = 433
-          Top = 12
+          Top = 7
           Width = 75
           Height = 25
           Caption = '复制'
@@ -73,7 +73,7 @@ object Form1: TForm1
         end
         object Button_PaiLie: TButton
           Left = 514
-          Top = 12
+          Top = 7
           Width = 75
           Height = 25
           Caption = '排列'
@@ -82,7 +82,7 @@ object Form1: TForm1
         end
         object DBGrid1: TDBGrid
           Left = 8
-          Top = 42
+          Top = 34
           Width = 594
           Height = 181
           DataSource = DataSource1
@@ -92,7 +92,7 @@ object Form1: TForm1
         end
         object RichEdit1: TRichEdit
           Left = 8
-          Top = 226
+          Top = 220
           Width = 360
           Height = 214
           Font.Height = -13
@@ -102,7 +102,7 @@ object Form1: TForm1
         end
         object GroupBox3: TGroupBox
           Left = 370
-          Top = 218
+          Top = 216
           Width = 236
           Height = 222
           object Image2: TImage

@@ -72,7 +72,7 @@ object Form1: TForm1
         end
         object DBGrid1: TDBGrid
           Left = 8
-          Top = 42
+          Top = 40
           Width = 520
           Height = 181
           DataSource = DataSource1
@@ -82,12 +82,12 @@ object Form1: TForm1
         end
         object Label7: TLabel
           Left = 8
-          Top = 228
+          Top = 225
           Caption = '所有数据均系根据Pelvane书籍搜集整理，仅供参考。'
         end
         object Memo_Info: TMemo
           Left = 8
-          Top = 246
+          Top = 241
           Width = 519
           Height = 153
           Font.Height = -14

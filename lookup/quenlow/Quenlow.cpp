@@ -1,13 +1,13 @@
 // Quenlow: medicinal wines.
 #include "Forms.h"
+#include "ProgramEntry.h"
 #include "Themes.h"
 #include "Unit1.h"
 
-int main() {
+void RunProgram() {
   Application->Initialize();
   Application->SetTitle("Quenlow");
   TStyleManager::TrySetStyle("Iceberg Classico");
   Application->CreateForm(Form1);
   Application->Run();
-  return 0;
 }

@@ -139,14 +139,14 @@ object Form1: TForm1
           OnCellClick = DBGrid1CellClick
         end
         object Memo_Info: TMemo
-          Left = 312
+          Left = 310
           Top = 62
           Width = 345
           Height = 294
           ScrollBars = ssVertical
         end
         object Label7: TLabel
-          Left = 312
+          Left = 310
           Top = 362
           Caption = '所有酒方均系根据民间流传的酒方搜集整理，仅供参考。'
         end

@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "Dialogs.h"
+#include "ProgramPlaces.h"
 #include "RecordText.h"
 #include "SysUtils.h"
 #include "Windows.h"
@@ -14,6 +15,19 @@ String GetTempDirectory() {
   const DWORD length = GetTempPathW(255, buffer);
   if (length == 0 || length > 255) throw Exception("No temporary folder");
   return WideToString(buffer);
+}
+
+bool DeleteFolder(const String& path) {
+  // Only a folder itself goes: a link at its name is not the program's, nor what it points at.
+  if (!DirectoryExists(path, false)) return false;
+  SHFILEOPSTRUCTW operation{};
+  operation.hwnd = nullptr;
+  operation.wFunc = FO_DELETE;
+  const std::wstring from = StringToWide(path) + L'\0' + L'\0';
+  operation.pFrom = from.c_str();
+  operation.pTo = L"";
+  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+  return SHFileOperationW(&operation) == 0;
 }
 
 TOleUnitSteps::TOleUnitSteps() { OleInitialize(nullptr); }
@@ -75,6 +89,14 @@ void TLookupForm::InstallGridWheel() {
   DBGrid1->WindowProc = [this](TMessage& message) { NewGridWnd(message); };
 }
 
+void TLookupForm::ConnectAndList(const String& file) {
+  ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file +
+                                      ";Persist Security Info=False");
+  OpenStatement(settings_.firstQuery);
+  ShowRecordCount();
+  Button_Refresh->Click();
+}
+
 void TLookupForm::StartWithTemporaryCopy(const std::function<void()>& composeCaption,
                                          const std::function<void()>& beforeConnect) {
   const auto steps = [&] {
@@ -85,11 +107,7 @@ void TLookupForm::StartWithTemporaryCopy(const std::function<void()>& composeCap
     DeleteFile(GetTempDirectory() + settings_.fileSuffix);
     SaveResourceToFile(settings_.databaseResource, "mdb", GetTempDirectory() + settings_.fileSuffix);
     if (beforeConnect) beforeConnect();
-    ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + GetTempDirectory() +
-                                        settings_.fileSuffix + ";Persist Security Info=False");
-    OpenStatement(settings_.firstQuery);
-    ShowRecordCount();
-    Button_Refresh->Click();
+    ConnectAndList(GetTempDirectory() + settings_.fileSuffix);
     InstallGridWheel();
   };
   if (!settings_.startupGuard) {
@@ -220,17 +238,6 @@ bool TLookupForm::HasField(int position) const {
 
 String TLookupForm::FieldText(int position) const { return ADOQuery1->Fields(position)->AsString(); }
 
-String TLookupForm::DecipheredField(int position, const String& keyText) const {
-  return DecipherText(FieldText(position), keyText);
-}
-
-String TLookupForm::HeadedText(const std::vector<THeading>& headings, const String& keyText) const {
-  String text;
-  for (const THeading& line : headings)
-    text += line.heading + (line.deciphered ? DecipheredField(line.position, keyText) : FieldText(line.position)) + "\r\n";
-  return text + RecommendationLine();
-}
-
 void TLookupForm::FocusUnderHourglass(TWinControl* control) {
   const TCursor saved = Screen->Cursor();
   Screen->SetCursor(crHourGlass);
@@ -253,8 +260,7 @@ void TLookupForm::Button_CopyClick(TObject*) { CopyPaneText(Memo_Info); }
 // ---- Web links ----
 
 void TLookupForm::OpenLink(const String& host, const String& pathAndQuery) {
-  const String address = "http://" + host + pathAndQuery + Edit_SoftVer->Text();
-  ShellExecuteW(Handle(), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
+  OpenSiteLink(this, host, pathAndQuery + Edit_SoftVer->Text());
 }
 
 void TLookupForm::OpenSite(const String& host) { OpenLink(host, "/?v=" + settings_.productCode); }

@@ -41,6 +41,12 @@
 // system anew at each call. Raises Exception when there is none.
 String GetTempDirectory();
 
+// Deletes the folder of exactly the name `path` with everything in it, through the shell's file
+// operation, silently. True exactly when the deletion succeeded. A symbolic link inside is
+// removed as a link; `path` itself being a link, or no folder, is left alone (false): nothing
+// outside the folder is touched.
+bool DeleteFolder(const String& path);
+
 class TLookupForm : public TForm {
  public:
   TLookupForm(TComponent* owner, const LookupSettings& settings);
@@ -79,6 +85,9 @@ class TLookupForm : public TForm {
   void Button_CloseClick(TObject* Sender);
   // Caption := definition caption + separator + version text + ending.
   void ComposeCaption();
+  // The connection steps of every start-up: ADOConnection1 is set to the Jet database `file`, the
+  // first query runs on it, the status bar shows its count and Button_Refresh is clicked.
+  void ConnectAndList(const String& file);
   // Close ADOQuery1, make `statement` its only line, open it. With a pattern, the parameter
   // places :P carry it (the user's text is never part of the statement).
   void OpenStatement(const String& statement, const std::optional<String>& pattern = std::nullopt);
@@ -112,8 +121,10 @@ class TLookupForm : public TForm {
   // The current record's field at `position` as text ("" for NULL).
   String FieldText(int position) const;
   // The field at `position` deciphered with `keyText` through the ANSI code page.
+  // Defined in library lookup_decipher (DecipheredText.h), which the deciphering programs link.
   String DecipheredField(int position, const String& keyText) const;
   // Each heading followed by its field's text and CR LF, then the recommendation line.
+  // Defined in library lookup_decipher, like DecipheredField.
   String HeadedText(const std::vector<THeading>& headings, const String& keyText) const;
   // Gives `control` the input focus under the hourglass cursor, then restores the cursor.
   void FocusUnderHourglass(TWinControl* control);

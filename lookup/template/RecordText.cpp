@@ -1,13 +1,7 @@
 #include "RecordText.h"
 
-#include "AnsiCodePage.h"
 #include "BuildSettings.h"
 #include "SysUtils.h"
-#include "Unit_DESCrypt.h"
-
-String DecipherText(const String& cipherText, const String& keyText) {
-  return AnsiToString(DESDecryptHex(StringToAnsi(cipherText), StringToAnsi(keyText)));
-}
 
 String ApplyRewrites(String text, const std::vector<TRewrite>& chain) {
   for (const auto& [from, to] : chain)

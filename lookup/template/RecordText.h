@@ -1,15 +1,11 @@
-// Text steps of the record display that several lookup programs share: deciphering a field,
-// chains of rewrites, and the bracketed heading form of Osmyra and Trevask.
+// Text steps of the record display that several lookup programs share: chains of rewrites and
+// the bracketed heading form of Osmyra and Trevask (deciphering is in DecipheredText.h).
 #pragma once
 
 #include <vector>
 
 #include "LookupSettings.h"
 #include "System.h"
-
-// The hex cipher text `cipherText` deciphered with `keyText`: both go to the ANSI code page,
-// through DESDecryptHex, and the plain bytes come back from it. "" for an invalid cipher text.
-String DecipherText(const String& cipherText, const String& keyText);
 
 // Applies each rewrite of `chain` in order, each replacing every occurrence of its search text
 // (exact letter case, one pass from the left, inserted text not scanned again).

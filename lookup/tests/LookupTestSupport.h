@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SearchFields.h"
 #include "SysUtils.h"
 #include "TestHooks.h"
 #include "Unit1.h"
@@ -38,6 +39,10 @@ struct TProgramCase {
   bool enterMakesDefault;
   // Link control -> the address its click opens with the version text "9.9 测试".
   std::vector<std::pair<String, String>> links;
+  // The fields each search compares (Varnel: one row a mode), in the record table.
+  std::vector<TSearchedFields> searched;
+  // A statement whose records have one field fewer than the grid click reads.
+  String tooFewFields;
 };
 
 const TProgramCase& ThisProgram();
@@ -48,7 +53,7 @@ class LookupWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Creates the window (runs FormCreate) into Form1.
+  // Selects the program's style and creates the window (runs FormCreate) into Form1.
   void StartWindow();
   // Closes the window by its close path and destroys it.
   void CloseWindow();
@@ -56,9 +61,9 @@ class LookupWindowTest : public ::testing::Test {
   // The visible columns of the grid, in order, with their widths.
   std::vector<TShownColumn> ShownColumns() const;
   String Panel(int index) const { return Form1->StatusBar1->Panels(index)->Text(); }
-  // Types `text` into the search box and presses "搜索".
+  // Types `text` over the search box's text and clicks "搜索".
   void Search(const String& text);
-  // Makes record `recNo` (1-based) current and clicks a data cell of it.
+  // Clicks a data cell of row `recNo` (1-based) of the grid.
   void ClickRecord(int recNo);
   // Presses the copy button "复制".
   void PressCopy();

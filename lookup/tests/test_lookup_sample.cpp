@@ -10,15 +10,11 @@ TEST_F(LookupWindowTest, SampleContentOpensAndEveryRecordShows) {
   EXPECT_GT(count, 0);
   EXPECT_EQ(Panel(0), "共" + IntToStr(count) + "条信息");
   EXPECT_EQ(ShownColumns(), ThisProgram().listColumns);
-  for (int recNo = count; recNo >= 1; --recNo) {
-    SCOPED_TRACE(recNo);
-    try {
-      ClickRecord(recNo);
-    } catch (const Exception& failure) {
-      EXPECT_EQ(ThisProgram().name, "Osmyra") << failure.Message();
-      EXPECT_NE(failure.Message().find("/Images/pic"), String::npos) << failure.Message();
-    }
+  for (int recNo = count; recNo >= 1; --recNo) ClickRecord(recNo);
+  for (const TRecordedBox& box : boxes.Boxes()) {
+    EXPECT_EQ(ThisProgram().name, "Osmyra") << box.text;
+    EXPECT_EQ(box.kind, TBoxKind::Error);
+    EXPECT_NE(box.text.find("/Images/pic"), String::npos) << box.text;
   }
-  EXPECT_TRUE(boxes.Boxes().empty());
   SaveWindowPicture(Form1, ThisProgram().name + "-sample");
 }

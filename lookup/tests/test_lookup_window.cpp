@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <QWheelEvent>
+#include <QWidget>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -17,14 +17,12 @@
 #include "LookupTestSupport.h"
 #include "SysUtils.h"
 #include "UserFiles.h"
+#include "UserInput.h"
+#include "WindowDefinition.h"
 
 namespace {
 
 const TProgramCase& P() { return ThisProgram(); }
-
-std::intptr_t Wheel(int delta) {
-  return Form1->DBGrid1->Perform(WM_MOUSEWHEEL, static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16, 0);
-}
 
 const char kNoHit[] = "对不起没有找到相关信息！请重新输入关键词";
 
@@ -46,18 +44,6 @@ void PressEnter(QWidget* target) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(target, &press);
   QApplication::processEvents();  // the editor commits on the next turn of the loop
-}
-
-// One wheel notch toward the user over the grid's cells, as the mouse sends it.
-void WheelDownOverCells() {
-  static quint64 time = 1000;
-  QWidget* cells = GridView()->viewport();
-  const QPointF at = QRectF(cells->rect()).center();
-  QWheelEvent event(at, cells->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  event.setTimestamp(++time);
-  QApplication::sendEvent(cells, &event);
-  QApplication::processEvents();
 }
 
 // The name cell of 0-based `row` as the grid shows it.
@@ -86,7 +72,15 @@ TEST_F(LookupWindowTest, WindowOpensWithCaptionSizePagesAndStatus) {
   EXPECT_EQ(Form1->Button_Close->Caption(), "退出");
   EXPECT_FALSE(Form1->Button_Search->Default());
   EXPECT_TRUE(boxes.Boxes().empty());
+  ExpectWindowDefinition(Form1);
   SaveWindowPicture(Form1, P().name);
+}
+
+TEST_F(LookupWindowTest, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  StartWindow();
+  SaveTextFitTable(Form1, P().name);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
 }
 
 TEST_F(LookupWindowTest, FirstListHasTheListLayoutAndEveryRecord) {
@@ -118,8 +112,7 @@ TEST_F(LookupWindowTest, SearchMissShowsMessageAndReloadsTheWholeTable) {
 TEST_F(LookupWindowTest, EmptyBoxShowsMessageAndChangesNothing) {
   StartWindow();
   Search(P().hitKeyword);
-  Form1->searchkeyword->SetText("");
-  Form1->Button_Search->Click();
+  Search("");
   EXPECT_EQ(Messages(), std::vector<String>{"请输入搜索关键词！"});
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().hitCount);
   EXPECT_EQ(Panel(0), "关于" + P().hitKeyword + "的信息,共搜索到" + IntToStr(P().hitCount) + "条");
@@ -135,22 +128,28 @@ TEST_F(LookupWindowTest, KeywordIsOnlyAParameterValue) {
 TEST_F(LookupWindowTest, RefreshAfterSearchBringsBackTheListLayout) {
   StartWindow();
   Search(P().hitKeyword);
-  Form1->Button_Refresh->Click();
+  ClickOn(Form1->Button_Refresh);
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
   EXPECT_EQ(ShownColumns(), P().listColumns);
   EXPECT_EQ(Panel(0), "共" + IntToStr(P().recordCount) + "条信息");
 }
 
-TEST_F(LookupWindowTest, WheelMovesOneRecordPerMessageWithoutWrapping) {
+TEST_F(LookupWindowTest, SearchComparesExactlyItsFields) {
+  StartWindow();
+  for (const TSearchedFields& fields : P().searched) {
+    SCOPED_TRACE(fields.mode);
+    ExpectSearchedFields(Form1, boxes, fields);
+  }
+}
+
+TEST_F(LookupWindowTest, WheelIsConsumedAndMovesOneRecordPerNotchWithoutWrapping) {
   StartWindow();
   TADOQuery* query = Form1->ADOQuery1;
-  EXPECT_EQ(Wheel(120), 0);  // back at the first record: stays
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, 120));  // back at the first record: stays
   EXPECT_EQ(query->RecNo(), 1);
-  Wheel(-240);  // one record, whatever the delta
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -240));  // one record, whatever the delta
   EXPECT_EQ(query->RecNo(), 2);
-  Wheel(0);  // zero counts as back
-  EXPECT_EQ(query->RecNo(), 1);
-  for (int i = 0; i < P().recordCount + 2; ++i) Wheel(-120);
+  for (int i = 0; i < P().recordCount + 2; ++i) EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -120));
   EXPECT_EQ(query->RecNo(), P().recordCount);
   EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -168,7 +167,7 @@ TEST_F(LookupWindowTest, GridEditIsFoundByALaterSearchAndShownAfterARefresh) {
   EXPECT_TRUE(boxes.Boxes().empty());
   ASSERT_EQ(Form1->ADOQuery1->RecordCount(), 1);
   EXPECT_EQ(Form1->ADOQuery1->FieldByName(NameField())->AsString(), "改后名称");
-  Form1->Button_Refresh->Click();
+  ClickOn(Form1->Button_Refresh);
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
   EXPECT_EQ(ShownName(1), "改后名称");
   EXPECT_NE(ShownName(0), "改后名称");
@@ -181,39 +180,81 @@ TEST_F(LookupWindowTest, EditThenWheelThenRefreshKeepsTheEdit) {
   QLineEdit* editor = OpenNameEditor(0);
   ASSERT_NE(editor, nullptr);
   editor->setText("滚轮前改");
-  WheelDownOverCells();
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -120));
   EXPECT_EQ(Form1->ADOQuery1->RecNo(), 2);
-  Form1->Button_Refresh->Click();
+  ClickOn(Form1->Button_Refresh);
   EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
   EXPECT_EQ(ShownName(0), "滚轮前改");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(LookupWindowTest, SearchBoxHandlers) {
+TEST_F(LookupWindowTest, ZeroWheelDeltaCountsAsBack) {
   StartWindow();
-  Form1->searchkeyword->SetText("abc");
-  Form1->searchkeyword->OnDblClick(Form1->searchkeyword);
+  TurnWheel(Form1->DBGrid1, -120);
+  ASSERT_EQ(Form1->ADOQuery1->RecNo(), 2);
+  Form1->DBGrid1->Perform(WM_MOUSEWHEEL, 0, 0);  // the wheel reports no delta of 0 itself
+  EXPECT_EQ(Form1->ADOQuery1->RecNo(), 1);
+}
+
+TEST_F(LookupWindowTest, GridClickWithoutAReadableRecordChangesNothing) {
+  StartWindow();
+  auto* pane = dynamic_cast<TCustomEdit*>(Form1->FindComponent(P().name == "Osmyra" ? "RichEdit1" : "Memo_Info"));
+  ASSERT_NE(pane, nullptr);
+  pane->SetText("shown before");
+  // A record set with one field fewer than the click reads: the user clicks one of its rows.
+  Form1->OpenStatement(P().tooFewFields);
+  ClickRecord(1);
+  EXPECT_EQ(pane->Text(), "shown before");
+  // No record set open: there is no cell to click; the handler itself runs as a click would.
+  Form1->ADOQuery1->Close();
+  ASSERT_TRUE(static_cast<bool>(Form1->DBGrid1->OnCellClick));
+  EXPECT_NO_THROW(Form1->DBGrid1->OnCellClick(nullptr));
+  EXPECT_EQ(pane->Text(), "shown before");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LookupWindowTest, DatabaseFailureInASearchOrRefreshLeavesTheQueryClosedAndTheStatus) {
+  StartWindow();
+  Search(P().hitKeyword);
+  ExpectDatabaseFailureKeepsTheStatus(Form1, boxes, P().searched.front().table, P().hitKeyword);
+}
+
+TEST_F(LookupWindowTest, SearchBoxEmptiesOnClicksAndEnterSearchesWhereTheBoxMakesTheDefault) {
+  StartWindow();
+  ReplaceText(Form1->searchkeyword, "abc");
+  DoubleClickOn(Form1->searchkeyword);
   EXPECT_EQ(Form1->searchkeyword->Text(), "");
 
-  Form1->searchkeyword->SetText("abc");
-  if (Form1->searchkeyword->OnClick) Form1->searchkeyword->OnClick(Form1->searchkeyword);
+  ReplaceText(Form1->searchkeyword, "abc");
+  ClickOn(Form1->searchkeyword);
   EXPECT_EQ(Form1->searchkeyword->Text(), P().clickEmptiesBox ? "" : "abc");
 
-  EXPECT_EQ(static_cast<bool>(Form1->searchkeyword->OnEnter), P().enterMakesDefault);
-  if (Form1->searchkeyword->OnEnter) Form1->searchkeyword->OnEnter(Form1->searchkeyword);
+  // The box got the focus: in three programs that makes "搜索" the default button.
   EXPECT_EQ(Form1->Button_Search->Default(), P().enterMakesDefault);
+  ReplaceText(Form1->searchkeyword, P().hitKeyword);
+  PressEnter(Form1->searchkeyword);
+  EXPECT_EQ(Panel(0), P().enterMakesDefault
+                          ? "关于" + P().hitKeyword + "的信息,共搜索到" + IntToStr(P().hitCount) + "条"
+                          : "共" + IntToStr(P().recordCount) + "条信息");
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(LookupWindowTest, LinksOpenTheTypedVersionAndTheCaptionStays) {
   StartWindow();
-  Form1->Edit_SoftVer->SetText("9.9 测试");
+  // Before any typing the links carry the definition's version text.
+  const String typed = "9.9 测试";
+  const auto& [firstControl, firstAddress] = P().links.front();
+  ClickOn(dynamic_cast<TControl*>(Form1->FindComponent(firstControl)));
+  EXPECT_EQ(opened, std::vector<String>{firstAddress.substr(0, firstAddress.size() - typed.size()) +
+                                        Form1->Edit_SoftVer->Text()});
+  ClickTab(Form1->PageControl1, 1);
+  ReplaceText(Form1->Edit_SoftVer, typed);
   for (const auto& [control, address] : P().links) {
     SCOPED_TRACE(control);
     opened.clear();
     auto* component = dynamic_cast<TControl*>(Form1->FindComponent(control));
     ASSERT_NE(component, nullptr);
-    ASSERT_TRUE(static_cast<bool>(component->OnClick));
-    component->OnClick(component);
+    ClickOn(component);
     EXPECT_EQ(opened, std::vector<String>{address});
   }
   EXPECT_EQ(Form1->Caption(), P().caption);
@@ -229,8 +270,8 @@ TEST_F(LookupWindowTest, TemporaryCopyReplacesAStaleOneAndIsDeletedByEitherClose
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
     ASSERT_TRUE(FileExists(copy));
-    if (byButton) Form1->Button_Close->Click();
-    else Form1->Close();
+    if (byButton) ClickOn(Form1->Button_Close);
+    else Form1->Widget()->window()->close();
     EXPECT_FALSE(FileExists(copy));
     delete Form1;
     Form1 = nullptr;
@@ -299,7 +340,7 @@ TEST_F(LookupWindowTest, StartWithoutTemporaryFolderOpensAnEmptyWindow) {
   EXPECT_EQ(Panel(0), "");
   EXPECT_EQ(Form1->ADOConnection1->ConnectionString(), "");
   // The grid keeps its own wheel handling: nothing moves, nothing fails.
-  Wheel(-120);
+  EXPECT_FALSE(TurnWheel(Form1->DBGrid1, -120));
   EXPECT_EQ(boxes.Boxes().size(), 1u);
   CloseWindow();  // closing the never-opened connection does nothing
   EXPECT_EQ(boxes.Boxes().size(), 1u);

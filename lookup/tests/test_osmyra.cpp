@@ -44,8 +44,12 @@ TEST_F(LookupWindowTest, OsmyraShowsHeadedTextAfterLoadingThePicture) {
             "【推荐】Corvath http://" + maker + "/");
   EXPECT_FALSE(Form1->Image2->Picture()->Empty());
 
-  // A picture number without a file: the load fails first, so the text stays as it was.
-  EXPECT_ANY_THROW(ClickRecord(3));
+  // A picture number without a file: the load fails first (the error box names the file), so
+  // the text stays as it was.
+  ClickRecord(3);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
+  EXPECT_NE(boxes.Boxes()[0].text.find("/Images/pic9999.jpg"), String::npos) << boxes.Boxes()[0].text;
   EXPECT_EQ(Form1->RichEdit1->Text().rfind("【药名】人参\r\n", 0), 0u);
 
   ClickRecord(2);  // an empty cipher field leaves its heading alone on its line
@@ -130,7 +134,10 @@ TEST_F(LookupWindowTest, OsmyraNeverTouchesTheUsersFilesWhereItsPicturesBelong) 
       ClickRecord(1);
       EXPECT_FALSE(Form1->Image2->Picture()->Empty());
     } else {
-      EXPECT_ANY_THROW(ClickRecord(1));
+      ClickRecord(1);  // the picture cannot be read: the file error box
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
+      boxes.Clear();
     }
     CloseWindow();
     ExpectUserFilesKept(before, RecordUserFiles(folder), c.own);

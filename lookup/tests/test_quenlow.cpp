@@ -1,5 +1,6 @@
 // Quenlow's own behaviour: the quick-search labels and the brand line of the record text.
 #include "LookupTestSupport.h"
+#include "UserInput.h"
 
 TEST_F(LookupWindowTest, QuenlowLabelsSearchTheirWords) {
   const std::pair<String, int> labels[] = {{"风湿", 1}, {"跌打", 1}, {"活血", 1}, {"阳痿", 1}, {"气血", 0}, {"清热", 0}};
@@ -12,7 +13,7 @@ TEST_F(LookupWindowTest, QuenlowLabelsSearchTheirWords) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Caption(), word);
     EXPECT_EQ(label->Cursor(), crHandPoint);
-    label->OnClick(label);
+    ClickOn(label);
     EXPECT_EQ(Form1->searchkeyword->Text(), word);
     EXPECT_EQ(Panel(0), "关于" + word + "的信息,共搜索到" + IntToStr(hits) + "条");
     EXPECT_EQ(boxes.Boxes().size(), hits == 0 ? 1u : 0u);

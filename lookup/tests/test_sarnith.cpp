@@ -1,23 +1,28 @@
 // Sarnith's own behaviour: the category box, blanks as keywords, the record text.
 #include "LookupTestSupport.h"
+#include "UserInput.h"
 
 TEST_F(LookupWindowTest, SarnithCategoryBoxSearchesTheChosenWord) {
   StartWindow();
   EXPECT_EQ(Form1->ComboBox_Class->Text(), "分类查看");
-  ASSERT_EQ(Form1->ComboBox_Class->Items()->Count(), 20);
-  EXPECT_EQ(Form1->ComboBox_Class->Items()->Strings(10), "黄褐斑");
-
-  for (const String word : {"", "分类查看"}) {  // nothing happens
-    Form1->ComboBox_Class->SetText(word);
-    Form1->ComboBox_Class->OnChange(Form1->ComboBox_Class);
-    EXPECT_EQ(Panel(0), "共3条信息");
-  }
-  Form1->ComboBox_Class->SetItemIndex(10);
-  Form1->ComboBox_Class->OnChange(Form1->ComboBox_Class);
+  ChooseEntry(Form1->ComboBox_Class, 10);
+  EXPECT_EQ(Form1->ComboBox_Class->Text(), "黄褐斑");
   EXPECT_EQ(Form1->searchkeyword->Text(), "黄褐斑");
   EXPECT_EQ(Panel(0), "关于黄褐斑的信息,共搜索到1条");
-  EXPECT_EQ(Form1->ComboBox_Class->Text(), "黄褐斑");
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LookupWindowTest, SarnithRunsOneSearchPerKeystrokeInTheCategoryBox) {
+  StartWindow();
+  ReplaceText(Form1->ComboBox_Class, "");  // an empty box searches nothing
+  EXPECT_EQ(Panel(0), "共3条信息");
+  TypeInto(Form1->ComboBox_Class, "补");  // the record "补气方"
+  EXPECT_EQ(Panel(0), "关于补的信息,共搜索到1条");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  TypeInto(Form1->ComboBox_Class, "血");  // "补血": no record, one message for the one keystroke
+  EXPECT_EQ(Messages(), std::vector<String>{"对不起没有找到相关信息！请重新输入关键词"});
+  EXPECT_EQ(Panel(0), "关于补血的信息,共搜索到0条");
+  EXPECT_EQ(Form1->ComboBox_Class->Text(), "补血");
 }
 
 TEST_F(LookupWindowTest, SarnithSearchesABlankAsAKeyword) {

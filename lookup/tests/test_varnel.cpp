@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "LookupTestSupport.h"
+#include "UserInput.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(LookupWindowTest, VarnelModesAndKeywordCleanUp) {
   for (const TVarnelSearch& c : cases) {
     SCOPED_TRACE(c.typed);
     boxes.Clear();
-    Form1->ComboBox1->SetItemIndex(c.mode);
+    ChooseEntry(Form1->ComboBox1, c.mode);
     Search(c.typed);
     EXPECT_EQ(Panel(0), "关于" + c.typed + "的信息,共搜索到" + IntToStr(c.hits) + "条");
     EXPECT_EQ(boxes.Boxes().size(), c.hits == 0 ? 1u : 0u);

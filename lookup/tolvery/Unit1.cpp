@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "BuildSettings.h"
-#include "Windows.h"
 
 TForm1* Form1 = nullptr;
 
@@ -25,10 +24,7 @@ const ArticleSettings kTolvery = {
 };
 
 // The unit's start and end steps: OLE once more on top of the application object's.
-struct OleUnit {
-  OleUnit() { OleInitialize(nullptr); }
-  ~OleUnit() { OleUninitialize(); }
-} oleUnit;
+const TOleUnitSteps kOleUnitSteps;
 
 }  // namespace
 

@@ -87,13 +87,13 @@ object Form1: TForm1
           OnCellClick = DBGrid1CellClick
         end
         object WebBrowser1: TWebBrowser
-          Left = 188
+          Left = 185
           Top = 44
           Width = 470
           Height = 289
         end
         object Memo_Info: TMemo
-          Left = 188
+          Left = 185
           Top = 338
           Width = 470
           Height = 99

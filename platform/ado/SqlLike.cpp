@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "Utf8.h"
+
 namespace ado {
 namespace {
 
@@ -13,14 +15,6 @@ bool HasAsciiLetter(std::string_view s) {
   for (unsigned char c : s)
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   return false;
-}
-
-// Bytes of the UTF-8 character that starts with `lead` (1 for a stray byte).
-size_t CharLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
 }
 
 bool Contains(std::string_view text, std::string_view word) {
@@ -61,13 +55,13 @@ bool LikeMatch(std::string_view p, std::string_view t) {
       starT = ti;
     } else if (pi < p.size() && p[pi] == '_') {
       ++pi;
-      ti += CharLength(static_cast<unsigned char>(t[ti]));
+      ti += utf8::SequenceLength(static_cast<unsigned char>(t[ti]));
     } else if (pi < p.size() && Fold(static_cast<unsigned char>(p[pi])) == Fold(static_cast<unsigned char>(t[ti]))) {
       ++pi;
       ++ti;
     } else if (starP != std::string_view::npos) {
       pi = starP + 1;
-      starT += CharLength(static_cast<unsigned char>(t[starT]));
+      starT += utf8::SequenceLength(static_cast<unsigned char>(t[starT]));
       ti = starT;
     } else {
       return false;

@@ -3,16 +3,16 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "BuildSettings.h"
+#include "Utf8.h"
 
-namespace {
-
-// Converts with iconv from `from` to `to`; an unconvertible or invalid input sequence is skipped
-// by one byte and "?" is written in its place.
-std::string Convert(const std::string& input, const char* to, const char* from) {
+bool ConvertText(const std::string& input, const char* to, const char* from, TBadSequence bad, std::string& out) {
+  out.clear();
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return input;
-  std::string out;
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (bad == TBadSequence::Fail) return false;
+    out = input;
+    return true;
+  }
   out.reserve(input.size() * 2 + 4);
   char* in = const_cast<char*>(input.data());
   size_t inLeft = input.size();
@@ -24,15 +24,15 @@ std::string Convert(const std::string& input, const char* to, const char* from) 
     out.append(buffer, outPtr - buffer);
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
+      if (bad == TBadSequence::Fail) {
+        iconv_close(cd);
+        return false;
+      }
       // EILSEQ or EINVAL: skip one input unit. For UTF-8 input skip the whole sequence.
       size_t skip = 1;
       if (std::string_view(from) == "UTF-8") {
-        unsigned char c = static_cast<unsigned char>(*in);
-        size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        skip = 1;
-        while (skip < len && skip < inLeft &&
-               (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
-          ++skip;
+        const size_t len = utf8::SequenceLength(static_cast<unsigned char>(*in));
+        while (skip < len && skip < inLeft && utf8::IsContinuation(static_cast<unsigned char>(in[skip]))) ++skip;
       }
       if (skip > inLeft) skip = inLeft;
       in += skip;
@@ -46,13 +46,19 @@ std::string Convert(const std::string& input, const char* to, const char* from) 
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   out.append(buffer, outPtr - buffer);
   iconv_close(cd);
+  return true;
+}
+
+const char* AnsiCodePageName() { return TCM_ANSI_CODEPAGE; }
+
+std::string StringToAnsi(const String& text) {
+  std::string out;
+  ConvertText(text, AnsiCodePageName(), "UTF-8", TBadSequence::Replace, out);
   return out;
 }
 
-}  // namespace
-
-const char* AnsiCodePageName() { return build_settings::kAnsiCodePage; }
-
-std::string StringToAnsi(const String& text) { return Convert(text, AnsiCodePageName(), "UTF-8"); }
-
-String AnsiToString(const std::string& bytes) { return Convert(bytes, "UTF-8", AnsiCodePageName()); }
+String AnsiToString(const std::string& bytes) {
+  String out;
+  ConvertText(bytes, "UTF-8", AnsiCodePageName(), TBadSequence::Replace, out);
+  return out;
+}

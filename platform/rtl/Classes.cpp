@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "SysUtils.h"
 
@@ -99,13 +100,13 @@ void TStringList::SetStrings(int index, const String& value) {
 }
 
 void TStringList::Insert(int index, const String& value) {
-  if (index < 0 || index > Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count() + 1);
   lines_.insert(lines_.begin() + index, value);
   Changed();
 }
 
 void TStringList::Delete(int index) {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   lines_.erase(lines_.begin() + index);
   Changed();
 }
@@ -131,12 +132,13 @@ namespace {
 
 }  // namespace
 
-TFileStream::TFileStream(const String& fileName, unsigned short mode, unsigned int rights) : handle_(-1) {
+TFileStream::TFileStream(const String& fileName, unsigned short mode, unsigned int rights) {
   const String path = ToNativePath(fileName);
   if (mode != fmCreate) ThrowCreateError(path, "Only creating is supported.");
   // Non-blocking, so that a FIFO at the name cannot hold the program; a plain file is checked
   // before anything in it changes.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, rights & 0777);
+  FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, rights & 0777));
+  const int fd = file.Get();
   if (fd < 0) {
     const int error = errno;
     ThrowCreateError(path, error == ELOOP ? "The path is a symbolic link." : std::strerror(error));
@@ -157,22 +159,15 @@ TFileStream::TFileStream(const String& fileName, unsigned short mode, unsigned i
     problem = std::strerror(errno);
   else if (ftruncate(fd, 0) != 0)
     problem = std::strerror(errno);
-  if (!problem.empty()) {
-    close(fd);
-    ThrowCreateError(path, problem);
-  }
+  if (!problem.empty()) ThrowCreateError(path, problem);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  handle_ = fd;
-}
-
-TFileStream::~TFileStream() {
-  if (handle_ >= 0) close(handle_);
+  handle_ = std::move(file);
 }
 
 void TFileStream::WriteBuffer(const void* buffer, std::size_t count) {
   const auto* data = static_cast<const unsigned char*>(buffer);
   while (count > 0) {
-    const ssize_t written = write(handle_, data, count);
+    const ssize_t written = write(handle_.Get(), data, count);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw EWriteError("Stream write error");
     data += written;

@@ -10,9 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "FileDescriptor.h"
 #include "System.h"
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// The index check of every indexed list of the class library: raises E with the message
+// "List index out of bounds (" + index + ")" unless 0 <= index < limit. An insertion position
+// passes limit = count + 1.
+template <class E = Exception>
+void CheckListIndex(int index, int limit) {
+  if (index < 0 || index >= limit) throw E("List index out of bounds (" + std::to_string(index) + ")");
+}
 
 // A named object owned by another component; an owner deletes what it owns, last created first.
 class TComponent : public TObject {
@@ -94,7 +103,6 @@ class TFileStream : public TObject {
   // `rights` leaves out. Folders are never created.
   // Throws EFCreateError ("Cannot create file "<path>". <reason>") when the file cannot be made.
   TFileStream(const String& fileName, unsigned short mode, unsigned int rights = 0666);
-  ~TFileStream() override;
 
   // Writes all `count` bytes in one request, continued where the system writes less.
   // Throws EWriteError "Stream write error" when a write makes no progress (the file keeps
@@ -102,5 +110,5 @@ class TFileStream : public TObject {
   void WriteBuffer(const void* buffer, std::size_t count);
 
  private:
-  int handle_;
+  FileDescriptor handle_;
 };

@@ -51,6 +51,15 @@ String Trim(const String& text) {
   return text.substr(b, e - b);
 }
 
+bool SameText(const String& a, const String& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (std::tolower(x) != std::tolower(y)) return false;
+  }
+  return true;
+}
+
 String ToNativePath(const String& path) {
   String p = path;
   std::replace(p.begin(), p.end(), '\\', '/');

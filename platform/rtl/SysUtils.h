@@ -27,6 +27,9 @@ int Pos(const String& sub, const String& text);
 
 String Trim(const String& text);
 
+// Whether `a` and `b` are the same text, ASCII letters compared without case.
+bool SameText(const String& a, const String& b);
+
 // Path helpers; all accept "\" or "/" separators and return "/" ones.
 String ToNativePath(const String& path);
 // The native form of `path` with each existing component matched regardless of letter case; from

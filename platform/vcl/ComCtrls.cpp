@@ -42,8 +42,13 @@ void TTabSheet::SetTabVisible(bool value) {
 // ---- TPageControl ----
 
 namespace {
-// The class library's display area of a page control.
-QRect DisplayRect(const QWidget* control) { return QRect(4, 28, std::max(0, control->width() - 8), std::max(0, control->height() - 32)); }
+// The class library's display area of a page control: 4 pixels in from the sides and the bottom,
+// under the row of tabs (26 pixels from the top) or of buttons (28).
+int DisplayTop(TTabStyle style) { return style == tsTabs ? 26 : 28; }
+QRect DisplayRect(const QWidget* control, TTabStyle style) {
+  const int top = DisplayTop(style);
+  return QRect(4, top, std::max(0, control->width() - 8), std::max(0, control->height() - top - 4));
+}
 
 class ResizeHook : public QObject {
  public:
@@ -87,12 +92,14 @@ void TPageControl::Relayout() {
   QWidget* container = Widget();
   if (!container) return;
   QTabBar* bar = TabBarOf(tabBar_);
-  int barHeight = std::min(24, std::max(bar->sizeHint().height(), 20));
-  bar->setGeometry(2, 28 - barHeight - 2, std::max(0, container->width() - 4), barHeight);
-  frame_->setGeometry(QRect(2, 26, std::max(0, container->width() - 4), std::max(0, container->height() - 28)));
+  const int top = DisplayTop(style_);
+  int barHeight = std::min(top - 4, std::max(bar->sizeHint().height(), 20));
+  bar->setGeometry(2, top - barHeight - 2, std::max(0, container->width() - 4), barHeight);
+  frame_->setGeometry(
+      QRect(2, top - 2, std::max(0, container->width() - 4), std::max(0, container->height() - top + 2)));
   frame_->setVisible(style_ == tsTabs);
   frame_->lower();
-  QRect page = DisplayRect(container);
+  QRect page = DisplayRect(container, style_);
   for (TTabSheet* sheet : sheets_) {
     sheet->Widget()->setGeometry(page);
     sheet->Realign();
@@ -135,7 +142,7 @@ void TPageControl::UpdateTab(TTabSheet* sheet) {
 int TPageControl::PageCount() const { return static_cast<int>(sheets_.size()); }
 
 TTabSheet* TPageControl::Pages(int index) const {
-  if (index < 0 || index >= PageCount()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, PageCount());
   return sheets_[index];
 }
 
@@ -184,7 +191,7 @@ void TStatusPanel::SetWidth(int value) {
 }
 
 TStatusPanel* TStatusPanels::Items(int index) const {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, Count());
   return panels_[index].get();
 }
 

@@ -13,7 +13,7 @@ using enum TTabStyle;
 
 // One page of a page control; created inside a TPageControl (its Parent), which shows it as a tab.
 // The page fills the control's display area: 4 pixels in from the sides and the bottom, under
-// the tab row (28 pixels from the top), as the class library lays it out.
+// the tab row (26 pixels from the top; 28 under buttons), as the class library lays it out.
 class TTabSheet : public TWinControl {
  public:
   explicit TTabSheet(TComponent* owner);

@@ -114,6 +114,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent) {
     w->setParent(parent->ClientWidget());
     w->setGeometry(geometry);
+    if (!font_->IsSet()) w->setFont(QFont());  // a control without a font of its own takes its parent's
     parent->InsertControl(this);
     w->setVisible(visible_);
   } else {

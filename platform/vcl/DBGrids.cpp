@@ -12,23 +12,13 @@
 #include <QTableView>
 
 #include "DfmReader.h"
+#include "ScopeExit.h"
 #include "SysUtils.h"
 #include "VclQt.h"
 
 namespace {
 
 constexpr int kIndicatorWidth = 12;
-
-// Sets a flag for the lifetime of the object.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = saved_; }
-
- private:
-  bool& flag_;
-  bool saved_;
-};
 
 // The row indicator's arrow.
 const QPixmap& IndicatorArrow() {
@@ -134,6 +124,7 @@ class TDBGridView : public QTableView {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // titles stand at the left
     verticalHeader()->setSectionsClickable(false);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -226,7 +217,7 @@ void TColumn::SetWidth(int value) {
 int TDBGridColumns::Count() const { return static_cast<int>(grid_->columns_.size()); }
 
 TColumn* TDBGridColumns::Items(int index) const {
-  if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + IntToStr(index) + ")");
+  CheckListIndex(index, Count());
   return grid_->columns_[index].get();
 }
 
@@ -332,7 +323,7 @@ void TDBGrid::ShowCurrentRecord() {
       }
   }
   if (column < 0) return;
-  TFlagScope following(syncing_);
+  const auto following = SetForScope(syncing_, true);
   const QModelIndex cell = model_->index(row, column);
   if (view_->currentIndex() != cell) view_->setCurrentIndex(cell);
   view_->scrollTo(cell);
@@ -343,7 +334,7 @@ void TDBGrid::CurrentRowChanged(int row) {
   TDataSet* dataSet = ShownDataSet();
   if (!dataSet) return;
   RunGuarded([&] {
-    TFlagScope following(syncing_);
+    const auto following = SetForScope(syncing_, true);
     dataSet->SetRecNo(row + 1);
   });
   model_->IndicatorChanged();
@@ -371,7 +362,7 @@ void TDBGrid::PostCell(int row, int column, const String& text) {
   TDataSet* dataSet = ShownDataSet();
   if (!dataSet || column < 0 || column >= FieldCount()) return;
   TField* field = columns_[column]->Field();
-  TFlagScope following(syncing_);
+  const auto following = SetForScope(syncing_, true);
   const int current = dataSet->RecNo();
   dataSet->SetRecNo(row + 1);
   const bool unchanged = field->IsNull() ? text.empty() : field->AsString() == text;

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Resources.h"
 #include "SysUtils.h"
+#include "Utf8.h"
 
 // The registration functions of the units (each registers its classes once).
 void RegisterControlClasses();
@@ -64,24 +65,6 @@ struct Token {
   double real = 0;
   int line = 1;
 };
-
-void AppendUtf8(String& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // Digits in `base` as a number; raises the load error when they do not fit.
 unsigned long long ParseDigits(const String& digits, int base, int line) {
@@ -222,7 +205,7 @@ class Lexer {
         if (pos_ == start) throw EDfmError(token.line, "bad character code");
         unsigned long long code = ParseDigits(text_.substr(start, pos_ - start), hex ? 16 : 10, token.line);
         if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) throw EDfmError(token.line, "bad character code");
-        AppendUtf8(token.text, static_cast<unsigned>(code));
+        utf8::Append(token.text, static_cast<char32_t>(code));
       } else {
         break;
       }

@@ -1,5 +1,9 @@
-// The font names of the window definitions ("宋体", "微软雅黑") resolve to installed CJK fonts
-// through a fontconfig alias configuration loaded before the window system starts.
+// The font names of the window definitions resolve to installed CJK fonts through a fontconfig
+// alias configuration loaded before the window system starts. Each name resolves to one family
+// that draws Latin and Chinese text alike, so that a mixed caption keeps the metrics it was laid
+// out for: "宋体" (a Song face whose Latin letters are half as wide as a Chinese character and
+// whose line is one em high) to a Ming face with the same proportions, "微软雅黑" (a Hei face
+// with proportional Latin letters and a line of about 1.3 em) to a Hei face close to it.
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -10,8 +14,8 @@ const char kFontAliases[] = R"(<?xml version="1.0"?>
   <alias binding="same">
     <family>宋体</family>
     <prefer>
-      <family>Noto Serif CJK SC</family>
       <family>AR PL UMing CN</family>
+      <family>Noto Serif CJK SC</family>
       <family>WenQuanYi Zen Hei</family>
       <family>WenQuanYi Micro Hei</family>
     </prefer>
@@ -27,9 +31,9 @@ const char kFontAliases[] = R"(<?xml version="1.0"?>
   <alias binding="same">
     <family>微软雅黑</family>
     <prefer>
+      <family>WenQuanYi Zen Hei</family>
       <family>Noto Sans CJK SC</family>
       <family>WenQuanYi Micro Hei</family>
-      <family>WenQuanYi Zen Hei</family>
     </prefer>
   </alias>
   <alias binding="same">

@@ -19,6 +19,7 @@
 
 #include "DfmReader.h"
 #include "Resources.h"
+#include "ScopeExit.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "VclQt.h"
@@ -52,6 +53,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
   SetVisible(false);
   Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   Widget()->setWindowTitle(QString());
+  Widget()->setWindowIconText(QCoreApplication::applicationName());
   icon_->OnChange = [this] {
     if (icon_->Empty()) Widget()->setWindowIcon(QIcon());
     else Widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Image())));
@@ -163,11 +165,7 @@ void TForm::Show() {
 
 void TForm::Close() {
   if (closing_) return;
-  closing_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{closing_};
+  const auto reset = SetForScope(closing_, true);
   TCloseAction action = caHide;
   if (OnClose) OnClose(this, action);
   if (action == caNone) return;
@@ -237,9 +235,14 @@ void TForm::ApplyBindings() {
 // ---- TApplication ----
 
 namespace {
-int gArgc = 1;
-char gArgv0[] = "tcm";
-char* gArgv[] = {gArgv0, nullptr};
+
+// A file name without its folder and its extension.
+String BaseName(const String& path) {
+  String name = ExtractFileName(path);
+  auto dot = name.rfind('.');
+  return dot == String::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -250,7 +253,16 @@ void TApplication::Initialize() {
   LoadFontAliases();
   // Every size in a definition is in pixels and stays so at any screen DPI.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  auto* app = new QApplication(gArgc, gArgv);  // lives until the process ends
+  // A control without a font of its own takes its parent's, also under the style sheet.
+  QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+  // The program is known by its executable's name: the window system's class and instance name
+  // of its windows, and its name on the accessibility bus.
+  static String programName = BaseName(ExeName());
+  if (programName.empty()) programName = "Application";
+  static int argc = 1;
+  static char* argv[] = {programName.data(), nullptr};
+  auto* app = new QApplication(argc, argv);  // lives until the process ends
+  app->setApplicationName(ToQString(programName));
   app->setQuitOnLastWindowClosed(false);
   // The program's main icon shows on every window that names no icon of its own.
   if (const ResourceBlock* icon = FindModuleResource("MAINICON", "PNG")) {
@@ -266,23 +278,26 @@ String TApplication::ExeName() const {
   return n > 0 ? String(buffer, static_cast<size_t>(n)) : String();
 }
 
-String TApplication::Title() const {
-  if (titleSet_) return title_;
-  String name = ExtractFileName(ExeName());
-  auto dot = name.rfind('.');
-  return dot == String::npos || dot == 0 ? name : name.substr(0, dot);
-}
+String TApplication::Title() const { return titleSet_ ? title_ : BaseName(ExeName()); }
 
 void TApplication::SetTitle(const String& value) {
   title_ = value;
   titleSet_ = true;
 }
 
-void TApplication::FinishCreate(TForm* form) {
-  LoadFormFromResource(form);
-  form->ApplyBindings();
+bool TApplication::FinishCreate(TForm* form) {
+  const bool loaded = RunGuarded([form] {
+    LoadFormFromResource(form);
+    form->ApplyBindings();
+  });
+  if (!loaded) {
+    delete form;
+    Terminate();
+    return false;
+  }
   if (!mainForm_) mainForm_ = form;
   if (form->OnCreate) RunGuarded([form] { form->OnCreate(form); });
+  return true;
 }
 
 void TApplication::Run() {

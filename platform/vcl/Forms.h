@@ -2,7 +2,7 @@
 //
 // A program's start-up routine reads as the class library's:
 //
-//   int main() {
+//   void RunProgram() {        // ProgramEntry.h: main only calls it
 //     Application->Initialize();
 //     TStyleManager::TrySetStyle("Iceberg Classico");
 //     Application->SetTitle("Osmyra");
@@ -36,7 +36,7 @@
 // (TObject*); TCloseEvent: (TObject*, TCloseAction&); ...). Lambdas register the same way:
 // RegisterHandler("Label9Click", [this](TObject* s) { QuickSearch("风湿"); }).
 // A bound name missing from the definition, a component of another class, or an event naming
-// an unregistered handler is a load error (Exception from CreateForm).
+// an unregistered handler is a load error (shown by CreateForm in the default error box).
 #pragma once
 
 #include <any>
@@ -172,13 +172,15 @@ class TApplication : public TComponent {
   // Creates a form of class T owned by the application into `reference`: `reference` holds it
   // before its definition is read and OnCreate runs. The first form created is the main form.
   // A failure in OnCreate is shown in the default error box and the form is still complete.
-  // A faulty definition raises Exception.
+  // A definition that cannot be loaded (missing, faulty, or not fitting the form's members and
+  // handlers) is shown in the default error box too; then the form is destroyed, `reference` is
+  // nullptr, and the application is terminated, so that Run returns at once.
   template <class T>
   void CreateForm(T*& reference) {
     Initialize();
     T* form = new T(this);
     reference = form;
-    FinishCreate(form);
+    if (!FinishCreate(form)) reference = nullptr;
   }
 
   // Shows the main form and runs the message loop until the main form closes (or Terminate);
@@ -201,7 +203,9 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& failure);
 
  private:
-  void FinishCreate(TForm* form);
+  // Loads the definition into `form` and runs its OnCreate; false (the form destroyed) when the
+  // definition could not be loaded.
+  bool FinishCreate(TForm* form);
   friend class TForm;
   void FormClosed(TForm* form);
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -93,7 +94,13 @@ void TEdit::SetReadOnly(bool value) { LineEdit(this)->setReadOnly(value); }
 int TEdit::MaxLength() const { return LineEdit(this)->maxLength() == 32767 ? 0 : LineEdit(this)->maxLength(); }
 void TEdit::SetMaxLength(int value) { LineEdit(this)->setMaxLength(value > 0 ? value : 32767); }
 void TEdit::SetBevelKind(TBevelKind value) { bevelKind_ = value; }
-void TEdit::SetBorderStyle(TBorderStyle value) { LineEdit(this)->setFrame(value != TBorderStyle::bsNone); }
+void TEdit::SetBorderStyle(TBorderStyle value) {
+  QLineEdit* edit = LineEdit(this);
+  edit->setFrame(value != TBorderStyle::bsNone);
+  // The style sheet tells a flat edit by its frame property: let it look again.
+  edit->style()->unpolish(edit);
+  edit->style()->polish(edit);
+}
 
 // ---- TCustomMemo ----
 
@@ -144,7 +151,7 @@ class TMemoLines : public TControlStrings {
   }
   void Insert(int index, const String& value) override {
     int count = Count();
-    if (index < 0 || index > count) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, count + 1);
     QTextDocument* doc = edit_->document();
     QTextCursor cursor(doc);
     if (index < count) {
@@ -175,12 +182,14 @@ class TMemoLines : public TControlStrings {
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const String& line : lines) list << ToQString(line);
+    // An empty last line stays a line: the text then ends with a break after it.
+    if (!lines.empty() && lines.back().empty()) list << QString();
     edit_->setPlainText(list.join(QChar('\n')));
   }
 
  private:
   QTextBlock Block(int index) const {
-    if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return edit_->document()->findBlockByNumber(index);
   }
   QPlainTextEdit* edit_;
@@ -313,6 +322,7 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
   QLabel* label = Label(this);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setProperty("windowLabel", true);  // the style sheet draws no background of its own behind it
   label->resize(31, 13);
   RouteEvents(label, true);
 }
@@ -355,19 +365,19 @@ class TComboItems : public TControlStrings {
   QComboBox* Box() const { return static_cast<QComboBox*>(owner_->Widget()); }
   int Count() const override { return Box()->count(); }
   String Strings(int index) const override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     return FromQString(Box()->itemText(index));
   }
   void SetStrings(int index, const String& value) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     Box()->setItemText(index, ToQString(value));
   }
   void Insert(int index, const String& value) override {
-    Check(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     Guarded([&] { Box()->insertItem(index, ToQString(value)); });
   }
   void Delete(int index) override {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     Guarded([&] { Box()->removeItem(index); });
   }
   void Clear() override {
@@ -384,10 +394,6 @@ class TComboItems : public TControlStrings {
       if (Box()->isEditable()) Box()->setEditText(text);
     });
   }
-  static void Check(int index, int limit) {
-    if (index < 0 || index >= limit) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-  }
-
  private:
   template <class F>
   void Guarded(F f) {
@@ -430,11 +436,16 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   QComboBox* box = Combo(this);
   String text = Text();
   bool editable = value == csDropDown || value == csSimple;
+  // An editable box keeps its text field while it stays editable: it is connected once, when
+  // the field is made, so a repeated editable style does not run OnChange twice per edit.
+  bool newField = editable && !box->isEditable();
   ++codeChange_;
   box->setEditable(editable);
   if (editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setText(ToQString(text));
+  }
+  if (newField) {
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, [this] {
       if (OnChange) RunGuarded([this] { OnChange(this); });
     });
@@ -483,21 +494,21 @@ class TListItems : public TControlStrings {
   QListWidget* List() const { return static_cast<QListWidget*>(owner_->Widget()); }
   int Count() const override { return List()->count(); }
   String Strings(int index) const override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     return FromQString(List()->item(index)->text());
   }
   void SetStrings(int index, const String& value) override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     List()->item(index)->setText(ToQString(value));
   }
   void Insert(int index, const String& value) override {
-    TComboItems::Check(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     ++owner_->codeChange_;
     List()->insertItem(index, ToQString(value));
     --owner_->codeChange_;
   }
   void Delete(int index) override {
-    TComboItems::Check(index, Count());
+    CheckListIndex(index, Count());
     ++owner_->codeChange_;
     delete List()->takeItem(index);
     --owner_->codeChange_;

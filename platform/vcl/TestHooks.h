@@ -61,5 +61,34 @@ int RealMessageBoxesShown();
 // does nothing. Returns the path written, or "".
 String SaveWindowPicture(TForm* form, const String& name);
 
+// One fixed text of a window against the room its control gives it: the caption of a button,
+// label, tab, check box or group box, measured with the font the control draws it in.
+struct TTextFit {
+  String control;     // the component's name
+  String kind;        // "button", "label", "tab", "check box", "group box"
+  String text;
+  String font;        // the family that draws the text and its pixel size, "AR PL UMing CN 13"
+  int textWidth = 0;  // pixels
+  int room = 0;       // the width the control gives its text
+  int textHeight = 0;
+  int roomHeight = 0;
+  bool Fits() const { return textWidth <= room && textHeight <= roomHeight; }
+};
+
+// Every non-empty fixed text of the form's controls, laid out as the form is shown (shown
+// offscreen if need be).
+std::vector<TTextFit> MeasureFixedTexts(TForm* form);
+// The texts that do not fit, one line each: name, text, font, widths and heights.
+std::vector<String> TextsThatDoNotFit(TForm* form);
+// When TCM_WINDOW_PICTURES names a folder, writes the table of the form's fixed texts against
+// their room to <folder>/<name>-texts.tsv (tab-separated, a header line first). Returns the
+// path written, or "".
+String SaveTextFitTable(TForm* form, const String& name);
+
+// The faults of the form's layout: every control that does not lie inside its parent's client
+// area, as "<name>: <how far it reaches out>", and every two shown controls of one parent that
+// overlap, as "<name> over <name>: <width>x<height>" (empty when the layout is clean).
+std::vector<String> LayoutFaults(TForm* form);
+
 // Runs the event loop for about `milliseconds` (timers tick, posted events run).
 void ProcessMessagesFor(int milliseconds);

@@ -3,8 +3,6 @@
 // browser's own link following is off.
 #include "WebBrowser.h"
 
-#include <iconv.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -36,23 +34,6 @@ bool IsNewWindowTarget(const QString& target) {
   return !t.isEmpty() && t != "_self" && t != "_parent" && t != "_top";
 }
 
-// Converts `bytes` from `charset` with iconv; false when iconv knows no such set or the bytes
-// are not valid in it.
-bool ConvertToUtf8(const std::string& charset, const QByteArray& bytes, QString& text) {
-  iconv_t cd = iconv_open("UTF-8", charset.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string out(static_cast<size_t>(bytes.size()) * 4 + 4, '\0');
-  char* in = const_cast<char*>(bytes.constData());
-  size_t inLeft = static_cast<size_t>(bytes.size());
-  char* outPtr = out.data();
-  size_t outLeft = out.size();
-  const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
-  iconv_close(cd);
-  if (!ok) return false;
-  text = QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size() - outLeft));
-  return true;
-}
-
 // The page's text: by its byte-order mark, else by its meta charset declaration, else (and
 // when the declared set is unknown or does not fit the bytes) in the ANSI code page.
 QString DecodePage(const QByteArray& bytes) {
@@ -66,8 +47,9 @@ QString DecodePage(const QByteArray& bytes) {
   if (match.hasMatch()) {
     const QString charset = match.captured(1).toLower();
     if (charset == "utf-8" || charset == "utf8") return QString::fromUtf8(bytes);
-    QString text;
-    if (ConvertToUtf8(charset.toStdString(), bytes, text)) return text;
+    std::string text;
+    if (ConvertText(bytes.toStdString(), "UTF-8", charset.toStdString().c_str(), TBadSequence::Fail, text))
+      return QString::fromStdString(text);
   }
   return QString::fromStdString(AnsiToString(bytes.toStdString()));
 }

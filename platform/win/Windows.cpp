@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,13 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "FileDescriptor.h"
 #include "SysUtils.h"
+#include "Utf8.h"
 
 HINSTANCE HInstance = reinterpret_cast<HINSTANCE>(0x00400000);
 
@@ -41,18 +44,9 @@ std::wstring StringToWide(const String& text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-    bool valid = length != 0 && i + length <= text.size();
-    for (size_t k = 1; valid && k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) valid = false;
-    if (valid) {
+    char32_t code = 0;
+    const size_t length = utf8::Decode(text, i, code);
+    if (length != 0) {
       out.push_back(static_cast<wchar_t>(code));
       i += length;
     } else {
@@ -73,21 +67,7 @@ String WideToString(const std::wstring& text) {
   for (wchar_t w : text) {
     char32_t c = static_cast<char32_t>(w);
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    utf8::Append(out, c);
   }
   return out;
 }
@@ -95,68 +75,6 @@ String WideToString(const std::wstring& text) {
 // ---- Starting programs ----
 
 namespace {
-
-// A program start, prepared before fork so that the child needs no allocation.
-struct Launch {
-  Launch(String program, std::vector<String> arguments, String folder)
-      : program(std::move(program)), args(std::move(arguments)), folder(std::move(folder)) {
-    for (const String& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    search = this->program.find('/') == String::npos;
-  }
-  String program;
-  std::vector<String> args;  // args[0] included
-  String folder;             // "" = ours
-  std::vector<char*> argv;
-  bool search;
-};
-
-// Starts `launch` without a shell and without handing the child our open files. Returns the
-// child's pid once exec has succeeded, or -1 with errno set when the program could not be
-// started. Async-signal-safe, so a forked child may call it too.
-pid_t Spawn(const Launch& launch) {
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    const int error = errno;
-    close(report[0]);
-    close(report[1]);
-    errno = error;
-    return -1;
-  }
-  if (pid == 0) {
-    close(report[0]);
-    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-    int error = 0;
-    if (!launch.folder.empty() && chdir(launch.folder.c_str()) != 0) {
-      error = errno;
-    } else {
-      if (launch.search)
-        execvp(launch.program.c_str(), launch.argv.data());
-      else
-        execv(launch.program.c_str(), launch.argv.data());
-      error = errno;
-    }
-    ssize_t ignored = write(report[1], &error, sizeof error);
-    (void)ignored;
-    _exit(127);
-  }
-  close(report[1]);
-  int error = 0;
-  ssize_t got;
-  do {
-    got = read(report[0], &error, sizeof error);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
-  if (got == static_cast<ssize_t>(sizeof error)) {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    errno = error;
-    return -1;
-  }
-  return pid;
-}
 
 ShellExecuteHook& ShellHook() {
   static ShellExecuteHook hook;
@@ -174,28 +92,19 @@ HINSTANCE ShellExecuteW(HWND, ShellText, ShellText file, ShellText, ShellText di
   }
   const auto failed = reinterpret_cast<HINSTANCE>(2);
   if (file.IsNull()) return failed;
-  const Launch launch("xdg-open", {"xdg-open", file.Text()},
-                      directory.IsNull() ? String() : ResolvePath(directory.Text()));
-  // The opener is started from a short-lived middle child, so that nothing is left to reap.
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return failed;
-  const pid_t middle = fork();
-  if (middle == 0) {
-    close(report[0]);
-    const int result = Spawn(launch) < 0 ? errno : 0;
-    ssize_t ignored = write(report[1], &result, sizeof result);
-    (void)ignored;
-    _exit(0);
+  ChildStart start;
+  start.program = "xdg-open";
+  start.arguments = {start.program, file.Text()};
+  if (!directory.IsNull()) start.folder = ResolvePath(directory.Text());
+  auto opener = std::make_shared<ChildProcess>();
+  if (opener->Start(start) != 0) return failed;
+  // The opener is not waited for here; a thread of its own collects its end.
+  try {
+    std::thread([opener] { opener->Wait(); }).detach();
+  } catch (const std::system_error&) {
+    opener->Release();
   }
-  close(report[1]);
-  int result = -1;
-  if (middle > 0) {
-    if (read(report[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) result = -1;
-    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
-  close(report[0]);
-  return result == 0 ? reinterpret_cast<HINSTANCE>(42) : failed;
+  return reinterpret_cast<HINSTANCE>(42);
 }
 
 // ---- The temporary folder ----
@@ -219,24 +128,21 @@ namespace {
 int RemoveEntry(int dirFd, const char* name) {
   if (unlinkat(dirFd, name, 0) == 0) return 0;
   if (errno != EISDIR && errno != EPERM) return errno;
-  const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno;
-  DIR* dir = fdopendir(fd);
-  if (dir == nullptr) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
+  FileDescriptor folder(openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.Valid()) return errno;
+  DIR* listing = fdopendir(folder.Get());
+  if (listing == nullptr) return errno;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(listing, closedir);  // which closes the descriptor
+  const int fd = folder.Release();
   int first = 0;
   std::vector<String> names;
-  while (dirent* e = readdir(dir)) {
+  while (dirent* e = readdir(dir.get())) {
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
   }
   for (const String& child : names) {
     const int error = RemoveEntry(fd, child.c_str());
     if (first == 0) first = error;
   }
-  closedir(dir);
   if (unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && first == 0) first = errno;
   return first;
 }
@@ -263,47 +169,43 @@ BOOL DeleteFileW(LPCWSTR path) { return DeleteFile(WideToString(path)) ? TRUE : 
 
 namespace {
 
+// The process behind the two handles CreateProcessW gives. Closing the handles lets a running
+// process go on.
 struct ProcessState {
-  pid_t pid;
-  bool ended = false;
-  DWORD exitCode = STILL_ACTIVE;
+  std::mutex mutex;
+  ChildProcess child;
 
-  // Collects the child's end without blocking (or blocking when `wait`); true once it has ended.
-  bool Poll(bool wait) {
-    if (ended) return true;
-    int status = 0;
-    pid_t got;
-    do {
-      got = waitpid(pid, &status, wait ? 0 : WNOHANG);
-    } while (got < 0 && errno == EINTR);
-    if (got != pid) return false;
-    ended = true;
-    exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
-                                 : static_cast<DWORD>(128 + WTERMSIG(status));
-    return true;
+  ~ProcessState() {
+    child.Ended();
+    child.Release();
   }
 };
 
-// What a handle from CreateProcessW points at: the process handle and the thread handle share
-// the process's state. Live handles are kept in a set, so that a stale or foreign one is refused.
-struct KernelHandle {
-  std::shared_ptr<ProcessState> process;
-};
-
+// The live handles, so that a stale or foreign one is refused. A handle's value is never reused.
 std::mutex handlesMutex;
-std::set<KernelHandle*> liveHandles;
+std::map<HANDLE, std::shared_ptr<ProcessState>> liveHandles;
+std::uintptr_t lastHandle = 0;
 
-HANDLE NewHandle(std::shared_ptr<ProcessState> process) {
-  auto* h = new KernelHandle{std::move(process)};
+HANDLE NewHandle(const std::shared_ptr<ProcessState>& process) {
   std::lock_guard<std::mutex> lock(handlesMutex);
-  liveHandles.insert(h);
-  return h;
+  lastHandle += 4;
+  const auto handle = reinterpret_cast<HANDLE>(lastHandle);
+  liveHandles.emplace(handle, process);
+  return handle;
 }
 
-KernelHandle* FromHandle(HANDLE handle) {
+// The process behind a live handle, held for the caller even if the handle is closed meanwhile;
+// nullptr for any other value.
+std::shared_ptr<ProcessState> FromHandle(HANDLE handle) {
   std::lock_guard<std::mutex> lock(handlesMutex);
-  auto it = liveHandles.find(static_cast<KernelHandle*>(handle));
-  return it == liveHandles.end() ? nullptr : *it;
+  auto it = liveHandles.find(handle);
+  return it == liveHandles.end() ? nullptr : it->second;
+}
+
+// Whether the process has ended, its end collected if it has come.
+bool HasEnded(ProcessState& process) {
+  std::lock_guard<std::mutex> lock(process.mutex);
+  return process.child.Ended();
 }
 
 // Splits a command line by the system's rules: blanks and tabs separate arguments; a quote
@@ -376,10 +278,13 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
   program = ToNativePath(program);
   const String folder = currentDirectory != nullptr ? ToNativePath(WideToString(currentDirectory)) : String();
 
-  const pid_t pid = Spawn(Launch(program, args, folder));
-  if (pid < 0) return Fail(errno), FALSE;
   auto state = std::make_shared<ProcessState>();
-  state->pid = pid;
+  ChildStart start;
+  start.program = program;
+  start.arguments = std::move(args);
+  start.folder = folder;
+  if (const int error = state->child.Start(start)) return Fail(error), FALSE;
+  const pid_t pid = state->child.Id();
   info->hProcess = NewHandle(state);
   info->hThread = NewHandle(state);
   info->dwProcessId = static_cast<DWORD>(pid);
@@ -389,11 +294,14 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-  KernelHandle* h = FromHandle(handle);
-  if (h == nullptr) return Fail(EBADF), WAIT_FAILED;
-  if (milliseconds == INFINITE) return h->process->Poll(true) ? WAIT_OBJECT_0 : WAIT_FAILED;
+  const std::shared_ptr<ProcessState> process = FromHandle(handle);
+  if (process == nullptr) return Fail(EBADF), WAIT_FAILED;
+  if (milliseconds == INFINITE) {
+    process->child.AwaitEnd();
+    return HasEnded(*process) ? WAIT_OBJECT_0 : WAIT_FAILED;
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (!h->process->Poll(false)) {
+  while (!HasEnded(*process)) {
     if (std::chrono::steady_clock::now() >= deadline) return WAIT_TIMEOUT;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -401,22 +309,20 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
 }
 
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode) {
-  KernelHandle* h = FromHandle(process);
-  if (h == nullptr || exitCode == nullptr) return Fail(EBADF), FALSE;
-  h->process->Poll(false);
-  *exitCode = h->process->exitCode;
+  const std::shared_ptr<ProcessState> state = FromHandle(process);
+  if (state == nullptr || exitCode == nullptr) return Fail(EBADF), FALSE;
+  std::lock_guard<std::mutex> lock(state->mutex);
+  *exitCode = state->child.Ended() ? static_cast<DWORD>(state->child.ExitCode()) : STILL_ACTIVE;
   return TRUE;
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  KernelHandle* h = FromHandle(handle);
-  if (h == nullptr) return Fail(EBADF), FALSE;
-  if (h->process.use_count() == 1) h->process->Poll(false);
-  {
-    std::lock_guard<std::mutex> lock(handlesMutex);
-    liveHandles.erase(h);
-  }
-  delete h;
+  std::shared_ptr<ProcessState> process;  // the last handle's goes after the lock
+  std::lock_guard<std::mutex> lock(handlesMutex);
+  auto it = liveHandles.find(handle);
+  if (it == liveHandles.end()) return Fail(EBADF), FALSE;
+  process = std::move(it->second);
+  liveHandles.erase(it);
   return TRUE;
 }
 

@@ -174,9 +174,9 @@ struct PROCESS_INFORMATION {
 // blanks, backslashes escape quotes) and handed to the program directly, never to a shell.
 // A program path is taken by exactly its name; one without "/" is searched in PATH.
 // `currentDirectory` (nullptr = the caller's), also by exactly its name, becomes the child's
-// working folder. The child gets
-// the caller's environment and none of the caller's open files besides standard input, output
-// and error. `environment` must be nullptr; the attributes, `inheritHandles`, the creation flags
+// working folder. The child gets the caller's environment, none of the caller's open files
+// besides standard input, output and error, default signal handling and no signal blocked (as
+// ChildProcess starts every child). `environment` must be nullptr; the attributes, `inheritHandles`, the creation flags
 // and the start information are accepted and not used.
 // Returns TRUE and fills `info` (two handles, each to be closed with CloseHandle) once the program
 // is running; FALSE when it could not be started (missing, not executable, bad folder), with

@@ -3,21 +3,11 @@
 #include "Dialogs.h"
 #include "Messages.h"
 #include "SysUtils.h"
+#include "Utf8.h"
 #include "Windows.h"
 
-String MakerLinkAddress(const String& host, const String& productCode, const String& versionText) {
-  return "http://" + host + "/?v=" + productCode + versionText;
-}
-
 void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText) {
-  ShellExecuteW(owner->Handle(), nullptr, MakerLinkAddress(host, productCode, versionText).c_str(), nullptr, nullptr,
-                SW_SHOWNORMAL);
-}
-
-String ProgramFolder() {
-  String folder = ExtractFilePath(Application->ExeName());
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
+  OpenSiteLink(owner, host, "/?v=" + productCode + versionText);
 }
 
 namespace {
@@ -27,8 +17,8 @@ int Utf16Units(const String& text, size_t begin, size_t end) {
   int units = 0;
   for (size_t i = begin; i < end; ++i) {
     const unsigned char byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    units += byte >= 0xF0 ? 2 : 1;
+    if (utf8::IsContinuation(byte)) continue;
+    units += utf8::SequenceLength(byte) == 4 ? 2 : 1;
   }
   return units;
 }
@@ -39,7 +29,7 @@ int TextPos(const String& sub, const String& text) {
   if (sub.empty()) return 0;
   size_t at = text.find(sub);
   // Only a match that starts a character counts (an entry of stray continuation bytes).
-  while (at != String::npos && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) at = text.find(sub, at + 1);
+  while (at != String::npos && utf8::IsContinuation(static_cast<unsigned char>(text[at]))) at = text.find(sub, at + 1);
   return at == String::npos ? 0 : Utf16Units(text, 0, at) + 1;
 }
 

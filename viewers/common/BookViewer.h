@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "ProgramPlaces.h"
 #include "StdCtrls.h"
 #include "Themes.h"
 
@@ -22,22 +23,14 @@ void StartBookViewer(T*& mainForm, const char* applicationTitle) {
 
 // The start-up routine: StartBookViewer, then the message loop until the main window closes.
 template <class T>
-int RunBookViewer(T*& mainForm, const char* applicationTitle) {
+void RunBookViewer(T*& mainForm, const char* applicationTitle) {
   StartBookViewer(mainForm, applicationTitle);
   Application->Run();
-  return 0;
 }
 
-// The address of a maker's link: "http://" + host + "/?v=" + product code + version text, run
-// together without separators or encoding.
-String MakerLinkAddress(const String& host, const String& productCode, const String& versionText);
-
-// Opens MakerLinkAddress(...) in the default web browser with `owner`'s window as owner. A link
-// the shell cannot open is ignored.
+// Opens the maker's link "http://" + host + "/?v=" + product code + version text (OpenSiteLink)
+// with `owner`'s window as owner. A link the shell cannot open is ignored.
 void OpenMakerLink(TForm* owner, const String& host, const String& productCode, const String& versionText);
-
-// The folder of the running executable, without a trailing separator.
-String ProgramFolder();
 
 // 1-based position of the first occurrence of `sub` in `text`, 0 when absent, counted as the
 // memo counts positions: in UTF-16 units, so that a CR LF line break counts two.

@@ -1,5 +1,6 @@
 // Fennoch: a classical book on food therapy, its introduction and its text by volumes.
 #include "BookViewer.h"
+#include "ProgramEntry.h"
 #include "Unit1.h"
 
-int main() { return RunBookViewer(Form1, nullptr); }
+void RunProgram() { RunBookViewer(Form1, nullptr); }

@@ -1,5 +1,6 @@
 // Ilvarro: a classical prescription book, its introduction and its text by chapters.
 #include "BookViewer.h"
+#include "ProgramEntry.h"
 #include "Unit1.h"
 
-int main() { return RunBookViewer(Form1, nullptr); }
+void RunProgram() { RunBookViewer(Form1, nullptr); }

@@ -2,8 +2,14 @@
 // does differently.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
 #include "BookViewer.h"
 #include "BuildSettings.h"
+#include "ProgramEntry.h"
 #include "TestHooks.h"
 #include "Themes.h"
 #include "Unit1.h"
@@ -37,16 +43,55 @@ const Viewer& Program() { return ProgramRow(kViewers); }
 
 }  // namespace
 
-TEST(ViewerStart, SetsTaskbarStyleAndTitleAsTheProgramSays) {
+// A window that notes, at the moment a style first changes its look, the application title and
+// whether the main window already carries the taskbar button.
+class StyleWitness : public QWidget {
+ public:
+  bool seen = false;
+  String titleThen;
+  bool onTaskBarThen = false;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::StyleChange && !seen) {
+      seen = true;
+      titleThen = Application->Title();
+      onTaskBarThen = Application->MainFormOnTaskBar();
+    }
+    return QWidget::event(event);
+  }
+};
+
+TEST(ViewerStart, TheProgramsRoutineSetsTaskbarStyleAndTitleInOrder) {
   if (Application->MainForm()) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
+  Application->Initialize();
   const String defaultTitle = Application->Title();
   EXPECT_TRUE(ExeFileName.empty());
-  StartBookViewer(Form1, Program().applicationTitle);
+  StyleWitness witness;
+  bool ran = false;
+  String titleInLoop, codeInLoop;
+  std::function<void()> whenShown = [&] {
+    if (Form1 == nullptr || !Form1->Visible()) {
+      QTimer::singleShot(10, whenShown);
+      return;
+    }
+    ran = Application->MainForm() == Form1;
+    titleInLoop = Application->Title();
+    codeInLoop = ExeFileName;
+    Form1->Close();
+  };
+  QTimer::singleShot(0, whenShown);
+  RunProgram();
+  Form1 = nullptr;  // the application destroyed its windows at the end of the loop
+
+  ASSERT_TRUE(ran) << "the message loop never ran with the main window shown";
   EXPECT_TRUE(Application->MainFormOnTaskBar());
-  EXPECT_EQ(Application->Title(), Program().applicationTitle ? String(Program().applicationTitle) : defaultTitle);
-  EXPECT_EQ(Application->MainForm(), Form1);
+  ASSERT_TRUE(witness.seen) << "no style changed the look";
+  EXPECT_TRUE(witness.onTaskBarThen);
+  EXPECT_EQ(witness.titleThen, defaultTitle);  // the title, where there is one, comes after the style
+  EXPECT_EQ(titleInLoop, Program().applicationTitle ? String(Program().applicationTitle) : defaultTitle);
   EXPECT_EQ(TStyleManager::ActiveStyleName(), "Iceberg Classico");
-  EXPECT_EQ(ExeFileName, Program().productCode);
+  EXPECT_EQ(codeInLoop, Program().productCode);
 }
 
 TEST(ViewerLinks, EachLinkOpensItsHostWithTheVersionedProductCode) {
@@ -61,6 +106,14 @@ TEST(ViewerLinks, EachLinkOpensItsHostWithTheVersionedProductCode) {
     expected.push_back(String("http://") + link.host + Program().linkQuery);
   }
   EXPECT_EQ(opened.List(), expected);
+}
+
+TEST(ViewerLook, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  StartBookViewer(Form1, Program().applicationTitle);
+  ShowOffscreen(Form1);
+  SaveTextFitTable(Form1, Program().program);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
 }
 
 class ViewerClose : public ::testing::TestWithParam<CloseWay> {};

@@ -1,5 +1,6 @@
 // Zendrel: 200 medicinal wine recipes, each shown from its page beside the program.
 #include "BookViewer.h"
+#include "ProgramEntry.h"
 #include "Unit1.h"
 
-int main() { return RunBookViewer(Form1, "常用Zendrel200配方制法"); }
+void RunProgram() { RunBookViewer(Form1, "常用Zendrel200配方制法"); }

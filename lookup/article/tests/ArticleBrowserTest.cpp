@@ -18,10 +18,14 @@
 #include "BuildSettings.h"
 #include "Forms.h"
 #include "Resources.h"
+#include "SearchFields.h"
 #include "SysUtils.h"
 #include "TestHooks.h"
+#include "Themes.h"
 #include "Unit1.h"
 #include "UserFiles.h"
+#include "UserInput.h"
+#include "WindowDefinition.h"
 #include "Windows.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +42,7 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-fs::path Folder() { return fs::path(ToNativePath(TArticleForm::ProgramFolder())); }
+fs::path Folder() { return fs::path(ToNativePath(ProgramFolder())); }
 
 class ArticleBrowser : public ::testing::Test {
  protected:
@@ -66,7 +70,10 @@ class ArticleBrowser : public ::testing::Test {
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
   }
-  void Start() { Application->CreateForm(Form1); }
+  void Start() {
+    TStyleManager::TrySetStyle("Iceberg Classico");  // as the program's start-up routine does
+    Application->CreateForm(Form1);
+  }
 
   // The keys of the grid's rows in their order.
   static std::vector<long long> Keys() {
@@ -78,17 +85,22 @@ class ArticleBrowser : public ::testing::Test {
   static String Panel(int i) { return Form1->StatusBar1->Panels(i)->Text(); }
   static std::vector<String> Lines(TListBox* list) { return list->Items()->ToVector(); }
 
-  // Makes the article of that title current and clicks its title cell.
+  // Clicks the title cell of the article of that title.
   static void ClickArticle(const String& title) {
     TADOQuery* query = Form1->ADOQuery1;
-    query->First();
-    while (!query->Eof() && query->FieldByName("标题")->AsString() != title) query->Next();
-    ASSERT_FALSE(query->Eof()) << "no article " << title;
-    Form1->DBGrid1->OnCellClick(Form1->DBGrid1->Columns(1));
+    int row = 0;
+    while (row < query->RecordCount() && query->RecordValue(row, 1).ToString() != title) ++row;
+    ASSERT_LT(row, query->RecordCount()) << "no article " << title;
+    ClickGridRow(Form1->DBGrid1, row);
   }
+  // Opens the category list with "按分类查看" and clicks entry `index`.
   static void Pick(int index) {
-    Form1->ListBox_ClassName->SetItemIndex(index);
-    Form1->ListBox_ClassName->OnClick(Form1->ListBox_ClassName);
+    ClickOn(Form1->Button1);
+    ClickListEntry(Form1->ListBox_ClassName, index);
+  }
+  static void Search(const String& text) {
+    ReplaceText(Form1->searchkeyword, text);
+    ClickOn(Form1->Button_Search);
   }
   static fs::path PagePath(const String& title) { return Folder() / "Temp" / (PageName(title) + ".htm"); }
 
@@ -131,7 +143,16 @@ TEST_F(ArticleBrowser, TheWindowShowsItsPagesControlsAndPanels) {
   std::vector<int> widths;
   for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i) widths.push_back(Form1->StatusBar1->Panels(i)->Width());
   EXPECT_EQ(widths, kProgram.panelWidths);
+  ExpectWindowDefinition(Form1);
   SaveWindowPicture(Form1, kProgram.title);
+}
+
+TEST_F(ArticleBrowser, FixedTextsFitAndControlsLieApartInsideTheirParents) {
+  UseFixture("articles");
+  Start();
+  SaveTextFitTable(Form1, kProgram.title);
+  EXPECT_EQ(TextsThatDoNotFit(Form1), std::vector<String>{});
+  EXPECT_EQ(LayoutFaults(Form1), std::vector<String>{});
 }
 
 // ---- Start-up ----
@@ -194,7 +215,7 @@ TEST_F(ArticleBrowser, AnExistingFileIsUsedUnchangedWhateverItsLetterCase) {
 
     // The wheel procedure is in place: one record per message.
     Form1->ADOQuery1->First();
-    Form1->DBGrid1->Perform(WM_MOUSEWHEEL, static_cast<std::uintptr_t>(static_cast<std::uint16_t>(-240)) << 16, 0);
+    EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -240));
     EXPECT_EQ(Form1->ADOQuery1->RecNo(), 2);
 
     delete Form1;
@@ -291,8 +312,6 @@ TEST_F(ArticleBrowser, TheCategoryFilterListsTheArticlesOfThePath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     boxes.Clear();
-    Form1->Button1->Click();
-    EXPECT_TRUE(Form1->ListBox_ClassName->Visible());
     Pick(c.index);
     EXPECT_FALSE(Form1->ListBox_ClassName->Visible());
     EXPECT_EQ(Form1->ListBox_Class_ID->ItemIndex(), c.index);
@@ -310,7 +329,7 @@ TEST_F(ArticleBrowser, TheCategoryFilterListsTheArticlesOfThePath) {
     EXPECT_TRUE(Form1->DBGrid1->Columns(3)->Visible());
   }
   // The list shows again with the last pick still chosen.
-  Form1->Button1->Click();
+  ClickOn(Form1->Button1);
   EXPECT_TRUE(Form1->ListBox_ClassName->Visible());
   EXPECT_EQ(Form1->ListBox_ClassName->ItemIndex(), 2);
   SaveWindowPicture(Form1, kProgram.title + "-categories");
@@ -319,7 +338,7 @@ TEST_F(ArticleBrowser, TheCategoryFilterListsTheArticlesOfThePath) {
 TEST_F(ArticleBrowser, TheStatusNamesTheSearchBoxNeverTheCategory) {
   UseFixture("articles");
   Start();
-  Form1->searchkeyword->SetText("a%'_");
+  ReplaceText(Form1->searchkeyword, "a%'_");
   Pick(0);
   EXPECT_EQ(Panel(0), "关于a%'_的信息,共搜索到2条");
 }
@@ -329,16 +348,15 @@ TEST_F(ArticleBrowser, AnEmptyPathOrNoPickChangesNothing) {
   Start();
   for (int index : {3, 4}) {  // "" and a NULL path
     SCOPED_TRACE(index);
-    Form1->Button1->Click();
     Pick(index);
     EXPECT_FALSE(Form1->ListBox_ClassName->Visible());
     EXPECT_EQ(Keys(), (std::vector<long long>{5, 4, 3, 2, 1}));
     EXPECT_EQ(Panel(0), "共5条信息");
     EXPECT_EQ(Form1->DBGrid1->Columns()->Count(), 3);
   }
-  Form1->Button1->Click();
+  ClickOn(Form1->Button1);
   Form1->ListBox_ClassName->SetItemIndex(-1);
-  Form1->ListBox_ClassName->OnClick(Form1->ListBox_ClassName);
+  Form1->ListBox_ClassName->OnClick(Form1->ListBox_ClassName);  // no entry to click: the handler itself
   EXPECT_TRUE(Form1->ListBox_ClassName->Visible());
   EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -346,25 +364,81 @@ TEST_F(ArticleBrowser, AnEmptyPathOrNoPickChangesNothing) {
 TEST_F(ArticleBrowser, SearchAndRefreshKeepTheirOwnOrders) {
   UseFixture("articles");
   Start();
-  Form1->searchkeyword->SetText("头");
-  EXPECT_TRUE(Form1->Button_Search->Default());
-  Form1->Button_Search->Click();
+  ReplaceText(Form1->searchkeyword, "头");
+  EXPECT_TRUE(Form1->Button_Search->Default());  // a change of the box's text
+  PressEnter(Form1->searchkeyword);
   EXPECT_EQ(Keys(), (std::vector<long long>{4}));
   EXPECT_EQ(Panel(0), "关于头的信息,共搜索到1条");
+  // All fields of Article with the title layout.
+  ASSERT_EQ(Form1->DBGrid1->Columns()->Count(), 4);
+  EXPECT_FALSE(Form1->DBGrid1->Columns(0)->Visible());
+  EXPECT_EQ(Form1->DBGrid1->Columns(1)->Width(), 300);
+  EXPECT_FALSE(Form1->DBGrid1->Columns(2)->Visible());
+  EXPECT_TRUE(Form1->DBGrid1->Columns(3)->Visible());
 
-  Form1->searchkeyword->SetText("不存在");
-  Form1->Button_Search->Click();
+  Search("不存在");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, kNoHit);
   EXPECT_EQ(Keys(), (std::vector<long long>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Panel(0), "关于不存在的信息,共搜索到0条");
+  EXPECT_EQ(Form1->DBGrid1->Columns(1)->Width(), 300);
 
-  // A typed version reaches panel 1 at the next refresh, never the caption.
-  Form1->Edit_SoftVer->SetText("9.9");
-  Form1->Button_Refresh->Click();
+  // A version typed on the about page reaches panel 1 at the next refresh, never the caption.
+  ClickTab(Form1->PageControl1, 1);
+  ReplaceText(Form1->Edit_SoftVer, "9.9");
+  ClickOn(Form1->Button_Refresh);
   EXPECT_EQ(Keys(), (std::vector<long long>{5, 4, 3, 2, 1}));
   EXPECT_EQ(Panel(1), "当前软件版本:9.9 数据库版本:5");
   EXPECT_EQ(Form1->Caption(), kProgram.title + " " + kProgram.version + " [免费版]");
+}
+
+TEST_F(ArticleBrowser, SearchComparesTheTitleAlone) {
+  UseFixture("articles");
+  Start();
+  ExpectSearchedFields(Form1, boxes, {"Article", -1, {"标题"}});
+}
+
+TEST_F(ArticleBrowser, TheSearchBoxEmptiesOnClicksAndAnEmptyBoxOnlyShowsItsMessage) {
+  UseFixture("articles");
+  Start();
+  ClickOn(Form1->searchkeyword);
+  EXPECT_EQ(Form1->searchkeyword->Text(), "");
+  ReplaceText(Form1->searchkeyword, "abc");
+  DoubleClickOn(Form1->searchkeyword);
+  EXPECT_EQ(Form1->searchkeyword->Text(), "");
+  ReplaceText(Form1->searchkeyword, "abc");
+  ClickOn(Form1->searchkeyword);
+  EXPECT_EQ(Form1->searchkeyword->Text(), "");
+
+  PressEnter(Form1->searchkeyword);  // the emptying made "搜索" the default button
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "请输入搜索关键词！");
+  EXPECT_EQ(Keys(), (std::vector<long long>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(Panel(0), "共5条信息");
+}
+
+TEST_F(ArticleBrowser, TheWheelIsConsumedAndMovesOneArticlePerNotch) {
+  UseFixture("articles");
+  Start();
+  TADOQuery* query = Form1->ADOQuery1;
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, 120));
+  EXPECT_EQ(query->RecNo(), 1);
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -120));
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -360));
+  EXPECT_EQ(query->RecNo(), 3);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(TurnWheel(Form1->DBGrid1, -120));
+  EXPECT_EQ(query->RecNo(), 5);
+  EXPECT_TRUE(TurnWheel(Form1->DBGrid1, 120));
+  EXPECT_EQ(query->RecNo(), 4);
+  EXPECT_EQ(Form1->WebBrowser1->LocationURL(), kWelcome);  // moving shows no article
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(ArticleBrowser, ADatabaseFailureInASearchOrRefreshLeavesTheQueryClosedAndTheStatus) {
+  UseFixture("articles");
+  Start();
+  Search("头");
+  ExpectDatabaseFailureKeepsTheStatus(Form1, boxes, "Article", "头");
 }
 
 // ---- Detail pages ----
@@ -467,7 +541,7 @@ TEST_F(ArticleBrowser, CloseRemovesThePageFolderAndNothingOutsideIt) {
   fs::create_directory_symlink(Folder() / "outside", Folder() / "Temp" / "link");
   fs::create_symlink(Folder() / "outside" / "keep.txt", Folder() / "Temp" / "file-link.htm");
 
-  Form1->Button_Close->Click();
+  ClickOn(Form1->Button_Close);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Folder() / "Temp")));
   EXPECT_EQ(ReadBytes(Folder() / "outside" / "keep.txt"), "keep");
   EXPECT_TRUE(fs::exists(Folder() / "data.mdb"));
@@ -479,7 +553,7 @@ TEST_F(ArticleBrowser, APageFolderThatIsALinkIsLeftAlone) {
   fs::create_directories(Folder() / "outside");
   std::ofstream(Folder() / "outside" / "keep.txt") << "keep";
   fs::create_directory_symlink(Folder() / "outside", Folder() / "Temp");
-  EXPECT_FALSE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
+  EXPECT_FALSE(DeleteFolder(ProgramFolder() + "\\Temp"));
   EXPECT_TRUE(fs::is_symlink(Folder() / "Temp"));
   EXPECT_EQ(ReadBytes(Folder() / "outside" / "keep.txt"), "keep");
 }
@@ -487,7 +561,7 @@ TEST_F(ArticleBrowser, APageFolderThatIsALinkIsLeftAlone) {
 TEST_F(ArticleBrowser, ClosingWithoutPagesReportsNothing) {
   UseFixture("articles");
   Start();
-  EXPECT_FALSE(DeleteFolder(TArticleForm::ProgramFolder() + "\\Temp"));
+  EXPECT_FALSE(DeleteFolder(ProgramFolder() + "\\Temp"));
   Form1->Close();
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_FALSE(fs::exists(Folder() / "Temp"));
@@ -599,17 +673,21 @@ TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
 
 // ---- Links ----
 
-TEST_F(ArticleBrowser, EachLinkOpensItsAddressWithTheCurrentVersion) {
+TEST_F(ArticleBrowser, EachLinkOpensItsAddressWithTheVersionTypedOnTheAboutPage) {
   UseFixture("articles");
   Start();
-  Form1->Edit_SoftVer->SetText("2.0 beta&x");
+  // Before any typing the links carry the definition's version text.
+  const auto& first = kProgram.links.front();
+  ClickOn(dynamic_cast<TControl*>(Form1->FindComponent(first.control)));
+  EXPECT_EQ(opened, (std::vector<String>{"http://" + first.host + "/?v=" + kProgram.title + kProgram.version}));
+  ClickTab(Form1->PageControl1, 1);
+  ReplaceText(Form1->Edit_SoftVer, "2.0 beta&x");
   for (const auto& link : kProgram.links) {
     SCOPED_TRACE(link.control);
     opened.clear();
     auto* control = dynamic_cast<TControl*>(Form1->FindComponent(link.control));
     ASSERT_NE(control, nullptr);
-    ASSERT_TRUE(control->OnClick);
-    control->OnClick(control);
+    ClickOn(control);
     EXPECT_EQ(opened, (std::vector<String>{"http://" + link.host + "/?v=" + kProgram.title + "2.0 beta&x"}));
   }
   EXPECT_TRUE(boxes.Boxes().empty());
@@ -620,7 +698,7 @@ TEST_F(ArticleBrowser, TheUpdateButtonShowsItsMessageBeforeThePage) {
   Start();
   size_t openedDuringBox = 99;
   boxes.WhileOpen = [&](const TRecordedBox&) { openedDuringBox = opened.size(); };
-  Form1->Button_Updata->Click();
+  ClickOn(Form1->Button_Updata);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, kProgram.updateMessage);
   EXPECT_TRUE(boxes.Boxes()[0].centredOnScreen);

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "JetFixture.h"
 #include "JetReader.h"
+#include "JetText.h"
 #include "SqlLike.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "ADODB.h"
 #include "JetFixture.h"
 #include "JetReader.h"
+#include "ReaderProcess.h"
 
 namespace {
 

@@ -79,6 +79,7 @@ object FixtureForm: TFixtureForm
           Top = 46
           Width = 89
           Height = 21
+          Style = csDropDown
           TabOrder = 2
           Text = '分类查看'
           OnChange = ComboBox_ClassChange

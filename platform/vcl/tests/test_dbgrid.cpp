@@ -157,6 +157,23 @@ TEST_F(DBGridTest, EveryOpenBuildsOneColumnPerFieldTitledWithItsName) {
   EXPECT_THROW(grid->Columns(0), Exception);
 }
 
+TEST_F(DBGridTest, ColumnTitlesStandAtTheLeftOfTheirColumns) {
+  Open("Select 标题,编号 from data");
+  grid->Columns(0)->SetWidth(300);
+  QApplication::processEvents();
+  QHeaderView* header = View()->horizontalHeader();
+  const QImage picture = header->grab().toImage();
+  int firstInk = -1;  // the leftmost column of pixels with dark text in the first title
+  for (int x = 0; x < header->sectionSize(0) && firstInk < 0; ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (qGray(picture.pixel(x, y)) < 100) {
+        firstInk = x;
+        break;
+      }
+  EXPECT_GE(firstInk, 0);
+  EXPECT_LT(firstInk, 20) << "the title of a 300 pixel column starts at its left";
+}
+
 TEST_F(DBGridTest, ATableWithoutRowsStillHasItsColumns) {
   Open("Select * from empty");
   ASSERT_EQ(grid->Columns()->Count(), 2);

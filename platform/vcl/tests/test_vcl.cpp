@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +32,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TestHooks.h"
 #include "Themes.h"
 
@@ -438,6 +443,8 @@ TEST_F(VclTest, MemoCountsLineBreaksAsTwoCharacters) {
   memo->SetSelLength(3);
   EXPECT_EQ(memo->SelText(), "xyz");
 
+  memo->Lines()->Assign({"one", ""});  // an empty last line of the given lines stays a line
+  EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<String>{"one", ""}));
   memo->SetText("one\r\ntwo\r\n");
   EXPECT_EQ(memo->Lines()->Count(), 2) << "an empty last line does not count";
   memo->Lines()->Add("three");
@@ -644,6 +651,62 @@ TEST(Application, FailureInOnCreateIsShownAndTheFormStillOpens) {
   delete form;
 }
 
+namespace broken {
+// Named as the fixture's form, so that it reads the fixture's definition, but binding a
+// component that definition does not hold and none of its handlers.
+class TFixtureForm : public TForm {
+ public:
+  explicit TFixtureForm(TComponent* Owner) : TForm(Owner) { Bind("Button_Missing", Button_Missing); }
+  TButton* Button_Missing = nullptr;
+};
+}  // namespace broken
+
+TEST(Application, DefinitionThatCannotLoadIsShownAndEndsTheProgram) {
+  Application->Initialize();
+  Application->SetTitle("Osmyra");
+  struct Case {
+    const char* what;
+    std::function<TForm*()> create;
+    String text;  // "" for any
+  };
+  const Case cases[] = {
+      {"no definition", [] { TTextForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); },
+       "Resource TTEXTFORM not found"},
+      {"a definition that does not fit the form",
+       [] { broken::TFixtureForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); }, ""},
+      {"a second window's definition missing, after the main window's",
+       [] {
+         Application->CreateForm(TFixtureForm::current);
+         EXPECT_EQ(Application->MainForm(), TFixtureForm::current);
+         TTextForm* f = nullptr;
+         Application->CreateForm(f);
+         return static_cast<TForm*>(f);
+       },
+       "Resource TTEXTFORM not found"},
+  };
+  for (const Case& c : cases) {
+    TMessageBoxRecorder boxes;
+    const int before = RealMessageBoxesShown();
+    EXPECT_EQ(c.create(), nullptr) << c.what << ": the reference is cleared";
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error) << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Osmyra") << c.what;
+    EXPECT_EQ(boxes.Boxes()[0].flags, MB_OK | MB_ICONERROR) << c.what;
+    if (c.text.empty()) EXPECT_FALSE(boxes.Boxes()[0].text.empty()) << c.what;
+    else EXPECT_EQ(boxes.Boxes()[0].text, c.text) << c.what;
+    EXPECT_TRUE(Application->Terminated()) << c.what;
+    QElapsedTimer clock;
+    clock.start();
+    Application->Run();
+    EXPECT_LT(clock.elapsed(), 1000) << c.what << ": Run returns at once";
+    EXPECT_EQ(Application->MainForm(), nullptr) << c.what;
+    EXPECT_EQ(Application->ComponentCount(), 0) << c.what << ": no form is left";
+    EXPECT_FALSE(Application->Terminated()) << c.what;
+    EXPECT_EQ(RealMessageBoxesShown(), before) << c.what;
+  }
+  TFixtureForm::current = nullptr;
+}
+
 TEST(Dialogs, MessagesAreRecordedWithTheTitleAsCaption) {
   Application->Initialize();
   TMessageBoxRecorder boxes;
@@ -747,6 +810,19 @@ TEST(Application, TitleDefaultsToTheExecutableName) {
   EXPECT_NE(app.ExeName().find("/test_vcl"), String::npos);
 }
 
+// The window system's class and instance name of the windows (taken from the application's name
+// and its first argument), the name on the accessibility bus and the windows' icon name.
+TEST(Application, TheProgramIsKnownByItsExecutableName) {
+  Application->Initialize();
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "test_vcl");
+  EXPECT_EQ(QCoreApplication::arguments().value(0).toStdString(), "test_vcl");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "test_vcl");
+  TTextForm form(nullptr);
+  EXPECT_EQ(form.Widget()->windowIconText().toStdString(), "test_vcl");
+}
+
 // ---- look: styles, fonts, pictures, cursor ----
 
 TEST(Look, StyleFromResourceOrTheManagersErrorBox) {
@@ -756,26 +832,157 @@ TEST(Look, StyleFromResourceOrTheManagersErrorBox) {
   EXPECT_TRUE(qApp->styleSheet().contains("QPushButton"));
   EXPECT_EQ(TStyleManager::ActiveStyleName(), "Test Style");
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_FALSE(TStyleManager::TrySetStyle("Iceberg Classico"));
+  EXPECT_FALSE(TStyleManager::TrySetStyle("Winter Classico"));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error);
-  EXPECT_NE(boxes.Boxes()[0].text.find("Iceberg Classico"), String::npos);
+  EXPECT_NE(boxes.Boxes()[0].text.find("Winter Classico"), String::npos);
   EXPECT_TRUE(qApp->styleSheet().contains("QPushButton")) << "the look stays as it was";
   qApp->setStyleSheet(QString());
 }
 
-TEST(Look, ChineseFontNamesResolveToInstalledCjkFonts) {
+// "Iceberg Classico": at either end of its track a scroll bar shows its arrow button clear of the
+// thumb, and a flat edit (tiled bevel, no border) draws no frame where an ordinary one does.
+TEST(Look, IcebergClassicoKeepsScrollArrowsClearOfTheThumbAndFlatEditsFrameless) {
   Application->Initialize();
-  for (const char* name : {"宋体", "微软雅黑"}) {
-    QFont font;
-    font.setFamilies({QString::fromUtf8(name)});
-    font.setPixelSize(13);
-    QFontInfo info(font);
-    EXPECT_EQ(info.pixelSize(), 13);
-    QFontMetrics metrics(font);
-    EXPECT_TRUE(metrics.inFont(QChar(0x4E2D))) << name << " -> " << info.family().toStdString();
-    EXPECT_NE(info.family().toStdString().find("WenQuanYi"), String::npos) << info.family().toStdString();
+  ASSERT_TRUE(TStyleManager::TrySetStyle("Iceberg Classico"));
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  ClientWidth = 300\n  ClientHeight = 300\n"
+                     "  object M: TMemo\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 150\n"
+                     "    ScrollBars = ssVertical\n  end\n"
+                     "  object Flat: TEdit\n    Left = 8\n    Top = 200\n    BevelKind = bkTile\n"
+                     "    BorderStyle = bsNone\n  end\n"
+                     "  object Framed: TEdit\n    Left = 8\n    Top = 240\n  end\nend\n",
+                     "Unit1.dfm");
+  auto* memo = dynamic_cast<TMemo*>(form.FindComponent("M"));
+  for (int i = 0; i < 200; ++i) memo->Lines()->Add("line " + IntToStr(i));
+  form.Show();
+  QApplication::processEvents();
+  const QRgb arrow = qRgb(0x4a, 0x66, 0x80), thumb = qRgb(0xb8, 0xca, 0xd9);
+  auto count = [](const QImage& picture, int top, int bottom, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, picture.height()); ++y)
+      for (int x = 0; x < picture.width(); ++x) n += picture.pixel(x, y) == colour;
+    return n;
+  };
+  QScrollBar* bar = static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  for (int value : {bar->minimum(), bar->maximum()}) {
+    SCOPED_TRACE(value);
+    bar->setValue(value);
+    QApplication::processEvents();
+    const QImage picture = bar->grab().toImage();
+    const int h = picture.height();
+    EXPECT_GT(count(picture, 0, 16, arrow), 0) << "the up arrow shows";
+    EXPECT_EQ(count(picture, 0, 16, thumb), 0) << "no thumb over the up arrow";
+    EXPECT_GT(count(picture, h - 16, h, arrow), 0) << "the down arrow shows";
+    EXPECT_EQ(count(picture, h - 16, h, thumb), 0) << "no thumb over the down arrow";
+    EXPECT_GT(count(picture, 16, h - 16, thumb), 0) << "the thumb shows between them";
   }
+  const QRgb frame = qRgb(0xa9, 0xbc, 0xcd);
+  const QImage flat = dynamic_cast<TControl*>(form.FindComponent("Flat"))->Widget()->grab().toImage();
+  const QImage framed = dynamic_cast<TControl*>(form.FindComponent("Framed"))->Widget()->grab().toImage();
+  EXPECT_EQ(framed.pixel(0, framed.height() / 2), frame);
+  EXPECT_NE(flat.pixel(0, flat.height() / 2), frame);
+  EXPECT_NE(flat.pixel(flat.width() / 2, 0), frame);
+  qApp->setStyleSheet(QString());
+}
+
+// Each font name of the definitions resolves to one installed family that draws the Latin and
+// the Chinese characters of a caption alike, with the proportions the windows were laid out for.
+TEST(Look, ChineseFontNamesResolveToOneFamilyForLatinAndChinese) {
+  Application->Initialize();
+  struct FontCase {
+    const char* name;
+    const char* family;
+    int latinWidth;  // "Corvath" at 13 pixels
+    int lineHeight;
+  };
+  const FontCase cases[] = {
+      {"宋体", "AR PL UMing CN", 46, 13},       // Latin letters half as wide as a Chinese one, one em a line
+      {"微软雅黑", "WenQuanYi Zen Hei", 43, 17},  // proportional Latin letters, about 1.3 em a line
+  };
+  for (const FontCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFont font;
+    font.setFamilies({QString::fromUtf8(c.name)});
+    font.setPixelSize(13);
+    QTextLayout layout(QString::fromUtf8("Corvath中医网"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+    families.removeDuplicates();
+    EXPECT_EQ(families, QStringList{QString::fromUtf8(c.family)});
+    QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("中医网")), 39);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("Corvath")), c.latinWidth);
+    EXPECT_EQ(metrics.height(), c.lineHeight);
+  }
+}
+
+// Under a style sheet a control that names no font of its own still takes its parent's, also
+// when the parent's font changes later.
+TEST(Look, ControlsWithoutAFontOfTheirOwnTakeTheParentsUnderTheStyle) {
+  Application->Initialize();
+  TMessageBoxRecorder boxes;
+  ASSERT_TRUE(TStyleManager::TrySetStyle("Test Style"));
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  Font.Height = -13\n  Font.Name = '宋体'\n"
+                     "  object G: TGroupBox\n    object A: TButton\n      Caption = 'x'\n    end\n"
+                     "    object B: TButton\n      Font.Height = -16\n    end\n  end\nend\n",
+                     "Unit1.dfm");
+  form.Show();
+  QWidget* a = dynamic_cast<TControl*>(form.FindComponent("A"))->Widget();
+  QWidget* b = dynamic_cast<TControl*>(form.FindComponent("B"))->Widget();
+  EXPECT_EQ(a->font().family().toStdString(), "宋体");
+  EXPECT_EQ(a->font().pixelSize(), 13);
+  EXPECT_EQ(b->font().family().toStdString(), "宋体");
+  EXPECT_EQ(b->font().pixelSize(), 16);
+  form.Font()->SetHeight(-19);
+  EXPECT_EQ(a->font().pixelSize(), 19);
+  EXPECT_EQ(b->font().pixelSize(), 16);
+  qApp->setStyleSheet(QString());
+}
+
+// The checks that the programs' window tests make: a caption wider than its button, a control
+// reaching out of its group box and two overlapping controls are each found, a clean layout is
+// not.
+TEST(Look, LayoutChecksFindTextsThatDoNotFitAndControlsOutOfPlace) {
+  Application->Initialize();
+  TTextForm form(nullptr);
+  ReadFormDefinition(&form,
+                     "object F: TTextForm\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                     "  Font.Height = -13\n  Font.Name = '宋体'\n"
+                     "  object Narrow: TButton\n    Left = 8\n    Top = 8\n    Width = 40\n    Height = 25\n"
+                     "    Caption = '按分类查看'\n  end\n"
+                     "  object Wide: TButton\n    Left = 60\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                     "    Caption = 'Corvath中医'\n  end\n"
+                     "  object G: TGroupBox\n    Left = 8\n    Top = 40\n    Width = 200\n    Height = 100\n"
+                     "    object M: TMemo\n      Left = 8\n      Top = 20\n      Width = 190\n      Height = 80\n"
+                     "    end\n  end\n"
+                     "  object L: TLabel\n    Left = 150\n    Top = 130\n    Caption = '仅供参考'\n  end\nend\n",
+                     "Unit1.dfm");
+  const std::vector<String> misfits = TextsThatDoNotFit(&form);
+  ASSERT_EQ(misfits.size(), 1u);
+  EXPECT_EQ(misfits[0].substr(0, misfits[0].find('\t')), "Narrow");
+  const std::vector<TTextFit> fits = MeasureFixedTexts(&form);
+  ASSERT_EQ(fits.size(), 3u);
+  EXPECT_EQ(fits[1].control, "Wide");
+  EXPECT_EQ(fits[1].textWidth, 72);
+  EXPECT_EQ(fits[2].kind, "label");
+  EXPECT_TRUE(fits[2].Fits()) << "a label sizes itself to its caption";
+  const std::vector<String> faults = LayoutFaults(&form);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0].substr(0, faults[0].find(':')), "M");  // past the group box's right and bottom
+  EXPECT_NE(faults[0].find("right"), String::npos);
+  EXPECT_NE(faults[0].find("bottom"), String::npos);
+  EXPECT_EQ(faults[1].substr(0, faults[1].find(':')), "G over L");
+  dynamic_cast<TControl*>(form.FindComponent("L"))->SetTop(150);
+  dynamic_cast<TControl*>(form.FindComponent("M"))->SetBounds(8, 20, 150, 60);
+  EXPECT_EQ(LayoutFaults(&form), std::vector<String>{});
 }
 
 TEST(Look, PicturesFromResourcesAndFiles) {

@@ -2,8 +2,10 @@
 // starting child processes, each against the real file system and real child processes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,17 @@ void WriteScript(const fs::path& path, const std::string& text) {
 bool WaitForFile(const fs::path& path) {
   for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return fs::exists(path);
+}
+
+// Whether this process has no child left to collect, waiting up to 5 s for that; looks without
+// collecting anything itself.
+bool NoChildLeft() {
+  for (int i = 0; i < 500; ++i) {
+    siginfo_t info{};
+    if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 // Sets an environment variable for one test and restores it after.
@@ -169,6 +182,7 @@ TEST_F(WithFolder, ShellExecuteHandsTheAddressToTheOpenerAsOneArgument) {
   EXPECT_EQ(ReadFile(record), "1\n" + address + "\n");
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(folder_ / "pwned"));
+  EXPECT_TRUE(NoChildLeft()) << "the ended opener is collected";
 }
 
 TEST_F(WithFolder, ShellExecuteWithoutAnOpenerReportsFailure) {
@@ -351,6 +365,22 @@ TEST_F(WithFolder, WaitWithATimeLimitAndTheStillActiveCode) {
   CloseHandle(s.info.hThread);
   CloseHandle(s.info.hProcess);
   EXPECT_EQ(WaitForSingleObject(s.info.hProcess, 0), WAIT_FAILED);
+}
+
+TEST_F(WithFolder, HandlesClosedWhileAnotherThreadWaitsLeaveTheWaitIntact) {
+  const fs::path program = folder_ / "slow.sh";
+  WriteScript(program, "#!/bin/sh\nsleep 0.3\nexit 4\n");
+  Started s = Start("\"" + program.string() + "\"");
+  ASSERT_TRUE(s.ok);
+  DWORD result = WAIT_FAILED;
+  std::thread waiter([&] { result = WaitForSingleObject(s.info.hProcess, INFINITE); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(CloseHandle(s.info.hProcess));
+  EXPECT_TRUE(CloseHandle(s.info.hThread));
+  waiter.join();
+  EXPECT_EQ(result, WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(s.info.hProcess, 0), WAIT_FAILED);
+  EXPECT_TRUE(NoChildLeft()) << "the ended child is collected";
 }
 
 TEST(Ole, StartAndEndDoNothing) {

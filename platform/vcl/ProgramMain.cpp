@@ -1,0 +1,6 @@
+#include "ProgramEntry.h"
+
+int main() {
+  RunProgram();
+  return 0;
+}
