@@ -1,29 +1,8 @@
 #include "JetText.h"
 
+#include "Utf8.h"
+
 namespace jet {
-namespace {
-
-// Writes `cp` as UTF-8 at `out`; returns the end.
-char* PutUtf8(char* out, uint32_t cp) {
-  if (cp < 0x80) {
-    *out++ = static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    *out++ = static_cast<char>(0xC0 | (cp >> 6));
-    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    *out++ = static_cast<char>(0xE0 | (cp >> 12));
-    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    *out++ = static_cast<char>(0xF0 | (cp >> 18));
-    *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string DecodeText(const uint8_t* p, size_t n) {
   // At most 3 UTF-8 bytes per 2 stored bytes, or 2 per stored byte in the compressed form.
@@ -33,15 +12,15 @@ std::string DecodeText(const uint8_t* p, size_t n) {
   auto put = [&](uint32_t u) {
     if (high) {
       if (u >= 0xDC00 && u <= 0xDFFF) {
-        o = PutUtf8(o, 0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00));
+        o = utf8::Put(o, 0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00));
         high = 0;
         return;
       }
-      o = PutUtf8(o, 0xFFFD);
+      o = utf8::Put(o, 0xFFFD);
       high = 0;
     }
     if (u >= 0xD800 && u <= 0xDBFF) high = u;
-    else o = PutUtf8(o, (u >= 0xDC00 && u <= 0xDFFF) ? 0xFFFD : u);
+    else o = utf8::Put(o, (u >= 0xDC00 && u <= 0xDFFF) ? 0xFFFD : u);
   };
   if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
     bool compressed = true;
@@ -60,7 +39,7 @@ std::string DecodeText(const uint8_t* p, size_t n) {
   } else {
     for (size_t i = 0; i + 1 < n; i += 2) put(static_cast<uint32_t>(p[i] | (p[i + 1] << 8)));
   }
-  if (high) o = PutUtf8(o, 0xFFFD);
+  if (high) o = utf8::Put(o, 0xFFFD);
   out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }

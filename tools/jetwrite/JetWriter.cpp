@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "Utf8.h"
+
 namespace jet {
 namespace {
 
@@ -474,23 +476,9 @@ std::u16string Utf8ToUtf16(const std::string& text) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    uint32_t cp;
-    size_t n;
-    if (c < 0x80) { cp = c; n = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; n = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; n = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; n = 4; }
-    else throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(i));
-    if (i + n > text.size()) throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(i));
-    for (size_t k = 1; k < n; ++k) {
-      unsigned char d = static_cast<unsigned char>(text[i + k]);
-      if ((d & 0xC0) != 0x80) throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(i));
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    static const uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-      throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(i));
+    char32_t cp;
+    const size_t n = utf8::Decode(text, i, cp);
+    if (n == 0) throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(i));
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (cp >> 10));
