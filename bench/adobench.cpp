@@ -47,8 +47,12 @@ int main(int argc, char** argv) {
   std::printf("%9s %10s %9s %12s %12s %8s %12s %8s\n", "records", "file MB", "write ms", "open+query ms",
               "mdb-export ms", "ratio", "search ms", "hits");
   for (int records : {1000, 10000, 100000}) {
-    jet::TableDef t{"data", {{"编号", jet::FieldType::Long}, {"标题", jet::FieldType::Text, 100}, {"内容", jet::FieldType::Memo}}, {}};
-    for (int i = 0; i < records; ++i) t.rows.push_back({jet::Value(int64_t{i}), jet::Value("标题" + std::to_string(i)), jet::Value(Memo(i))});
+    jet::TableDef t{
+        "data",
+        {{"编号", jet::FieldType::Long}, {"标题", jet::FieldType::Text, 100}, {"内容", jet::FieldType::Memo}},
+        {}};
+    for (int i = 0; i < records; ++i)
+      t.rows.push_back({jet::Value(int64_t{i}), jet::Value("标题" + std::to_string(i)), jet::Value(Memo(i))});
     const std::string path = (folder / ("adobench-" + std::to_string(records) + ".mdb")).string();
     std::string bytes;
     double write = Best(1, [&] { bytes = jet::WriteDatabase({t}); });

@@ -13,14 +13,36 @@
 class TForm1 : public TForm {
  public:
   explicit TForm1(TComponent* owner) : TForm(owner) {
-    static const char* const kNotify[] = {
-        "FormCreate", "searchkeywordDblClick", "Button_UpdataClick", "Button_SearchClick", "Button_RefreshClick",
-        "Button_CloseClick", "searchkeywordClick", "Image1Click", "Button_CopyClick", "Label3Click",
-        "Button_WebClick", "Button1Click", "Button2Click", "searchkeywordEnter", "ListBox1Click",
-        "Timer_YanShiGuanBiTimer", "ListBox_ClassNameClick", "Label9Click", "Label5Click",
-        "Button_Get_DBClassNameClick", "searchkeywordChange", "Label8Click", "Label1Click", "Label14Click",
-        "Label13Click", "Label12Click", "Label11Click", "Label10Click", "Button_PaiLieClick",
-        "ComboBox_ClassChange"};
+    static const char* const kNotify[] = {"FormCreate",
+                                          "searchkeywordDblClick",
+                                          "Button_UpdataClick",
+                                          "Button_SearchClick",
+                                          "Button_RefreshClick",
+                                          "Button_CloseClick",
+                                          "searchkeywordClick",
+                                          "Image1Click",
+                                          "Button_CopyClick",
+                                          "Label3Click",
+                                          "Button_WebClick",
+                                          "Button1Click",
+                                          "Button2Click",
+                                          "searchkeywordEnter",
+                                          "ListBox1Click",
+                                          "Timer_YanShiGuanBiTimer",
+                                          "ListBox_ClassNameClick",
+                                          "Label9Click",
+                                          "Label5Click",
+                                          "Button_Get_DBClassNameClick",
+                                          "searchkeywordChange",
+                                          "Label8Click",
+                                          "Label1Click",
+                                          "Label14Click",
+                                          "Label13Click",
+                                          "Label12Click",
+                                          "Label11Click",
+                                          "Label10Click",
+                                          "Button_PaiLieClick",
+                                          "ComboBox_ClassChange"};
     for (const char* name : kNotify) RegisterHandler(name, [](TObject*) {});
     RegisterHandler("FormClose", [](TObject*, TCloseAction&) {});
     RegisterHandler("DBGrid1CellClick", [](TColumn*) {});

@@ -59,7 +59,9 @@ class Database {
   std::unique_ptr<TADOQuery> query_;
 };
 
-String Decipher(const String& stored, const char* key) { return AnsiToString(DESDecryptHex(StringToAnsi(stored), key)); }
+String Decipher(const String& stored, const char* key) {
+  return AnsiToString(DESDecryptHex(StringToAnsi(stored), key));
+}
 
 struct TableCase {
   const char* program;
@@ -70,19 +72,26 @@ struct TableCase {
 
 const std::vector<TableCase> kTables = {
     {"varnel", "data", {"编号", "标题", "内容1", "内容2", "图片"}, "Select 编号,标题,内容1,内容2,图片 from data"},
-    {"osmyra", "db",
+    {"osmyra",
+     "db",
      {"编号", "图像", "中药名", "中药分类", "拼音", "别名", "药部", "性味", "归经", "功能", "用法", "禁忌"},
      "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db"},
-    {"trevask", "data",
-     {"编号", "方名", "出处", "分类", "组成", "方诀", "功用", "主治", "用法", "禁忌", "方解", "化裁", "附方", "附注", "文献"},
+    {"trevask",
+     "data",
+     {"编号", "方名", "出处", "分类", "组成", "方诀", "功用", "主治", "用法", "禁忌", "方解", "化裁", "附方", "附注",
+      "文献"},
      "Select 编号,方名,出处,分类,组成,方诀,功用,主治,用法,禁忌,方解,化裁,附方,附注,文献 from data"},
     {"pelvane", "data", {"编号", "药名", "药性"}, "Select 编号,药名,药性 from data"},
     {"sarnith", "data", {"编号", "标题", "内容"}, "Select 编号,标题,内容 from data"},
     {"quenlow", "data", {"编号", "标题", "内容"}, "Select 编号,标题,内容 from data"},
-    {"mirrask", "Article", {"id", "标题", "内容", "ClassName", "发布日期", "点击"},
+    {"mirrask",
+     "Article",
+     {"id", "标题", "内容", "ClassName", "发布日期", "点击"},
      "Select id,标题,内容 from Article order by id desc"},
     {"mirrask", "Class", {"Classid", "ClassName", "ClassIDPath"}, "Select Classid,ClassName,ClassIDPath from Class"},
-    {"tolvery", "Article", {"编号", "标题", "内容", "ClassName", "来源"},
+    {"tolvery",
+     "Article",
+     {"编号", "标题", "内容", "ClassName", "来源"},
      "Select 编号,标题,内容 from Article order by 编号 desc"},
     {"tolvery", "Class", {"Classid", "ClassName", "ClassIDPath"}, "Select Classid,ClassName,ClassIDPath from Class"},
 };
@@ -110,9 +119,12 @@ struct CipherCase {
 
 TEST(SampleDatabases, EncipheredFieldsReadWithTheBuildsKeysAndOneDoesNot) {
   const std::vector<CipherCase> cases = {
-      {"varnel", "data", "内容2", build_settings::kKeyVarnel},  {"osmyra", "db", "功能", build_settings::kKeyOsmyra},
-      {"osmyra", "db", "用法", build_settings::kKeyOsmyra},     {"osmyra", "db", "禁忌", build_settings::kKeyOsmyra},
-      {"trevask", "data", "组成", build_settings::kKeyTrevask}, {"mirrask", "Article", "内容", build_settings::kKeyArticle},
+      {"varnel", "data", "内容2", build_settings::kKeyVarnel},
+      {"osmyra", "db", "功能", build_settings::kKeyOsmyra},
+      {"osmyra", "db", "用法", build_settings::kKeyOsmyra},
+      {"osmyra", "db", "禁忌", build_settings::kKeyOsmyra},
+      {"trevask", "data", "组成", build_settings::kKeyTrevask},
+      {"mirrask", "Article", "内容", build_settings::kKeyArticle},
       {"tolvery", "Article", "内容", build_settings::kKeyArticle},
   };
   std::set<std::string> withUnreadable;
@@ -155,8 +167,8 @@ TEST(SampleDatabases, SearchWordsOfTheWindowsHitAndMiss) {
   Database sarnith("sarnith");
   const String both = "Select * from data where 标题 like :P or 内容 like :P ";
   std::set<String> missed;
-  for (const char* word : {"补气", "补血", "安神", "阳痿", "壮阳", "跌打", "烧伤", "冻伤", "痔疮", "痤疮", "黄褐斑",
-                           "雀斑", "脱发", "白发", "泌尿", "消化", "寄生虫", "产后", "月经", "滋补"})
+  for (const char* word : {"补气",   "补血", "安神", "阳痿", "壮阳", "跌打", "烧伤",   "冻伤", "痔疮", "痤疮",
+                           "黄褐斑", "雀斑", "脱发", "白发", "泌尿", "消化", "寄生虫", "产后", "月经", "滋补"})
     if (Hits(sarnith, both, word) == 0) missed.insert(word);
   EXPECT_EQ(missed, (std::set<String>{"冻伤", "寄生虫"}));
   EXPECT_EQ(Hits(sarnith, both, "请输入搜索关键词"), 0) << "the untouched prompt finds nothing";
@@ -282,7 +294,10 @@ TEST(SampleDatabases, ArticleCategoriesCoverEveryFilterPath) {
     for (classes->First(); !classes->Eof(); classes->Next()) {
       nulls += classes->FieldByName("ClassName")->IsNull() || classes->FieldByName("ClassIDPath")->IsNull();
       const String path = classes->FieldByName("ClassIDPath")->AsString();
-      if (path.empty()) ++empty; else paths.push_back(path);
+      if (path.empty())
+        ++empty;
+      else
+        paths.push_back(path);
     }
     for (const String& path : paths)
       (db.Run("Select * from Article where ClassName like :P ", "%" + path + "%")->RecordCount() ? hits : misses)++;

@@ -110,13 +110,14 @@ int main() {
       const auto before = std::chrono::steady_clock::now();
       Form1->Button_Search->Click();
       Application->ProcessMessages();
-      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+      best =
+          std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
     }
     std::printf("search_ms %.2f\n", best);
     std::printf("hits %d\n", Form1->ADOQuery1->RecordCount());
   }
 
-  rusage self {}, children {};
+  rusage self{}, children{};
   getrusage(RUSAGE_SELF, &self);
   getrusage(RUSAGE_CHILDREN, &children);
   std::printf("rss_kb %ld\n", self.ru_maxrss);

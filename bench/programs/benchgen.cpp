@@ -39,7 +39,8 @@ void WriteSqlite(const std::vector<jet::TableDef>& tables, const std::string& pa
   try {
     Exec(db, "BEGIN");
     for (const jet::TableDef& t : tables) {
-      std::string create = "CREATE TABLE " + Quoted(t.name) + " (", insert = "INSERT INTO " + Quoted(t.name) + " VALUES (";
+      std::string create = "CREATE TABLE " + Quoted(t.name) + " (",
+                  insert = "INSERT INTO " + Quoted(t.name) + " VALUES (";
       for (size_t i = 0; i < t.fields.size(); ++i) {
         const bool number = t.fields[i].type == jet::FieldType::Long || t.fields[i].type == jet::FieldType::Integer;
         create += (i ? ", " : "") + Quoted(t.fields[i].name) + (number ? " INTEGER" : " TEXT");
@@ -52,8 +53,10 @@ void WriteSqlite(const std::vector<jet::TableDef>& tables, const std::string& pa
       for (const auto& row : t.rows) {
         for (size_t i = 0; i < row.size(); ++i) {
           const int column = static_cast<int>(i + 1);
-          if (!row[i]) sqlite3_bind_null(statement, column);
-          else if (const auto* n = std::get_if<int64_t>(&*row[i])) sqlite3_bind_int64(statement, column, *n);
+          if (!row[i])
+            sqlite3_bind_null(statement, column);
+          else if (const auto* n = std::get_if<int64_t>(&*row[i]))
+            sqlite3_bind_int64(statement, column, *n);
           else {
             const std::string& s = std::get<std::string>(*row[i]);
             sqlite3_bind_text(statement, column, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -84,8 +87,10 @@ int main(int argc, char** argv) {
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     std::ostringstream source;
     source << in.rdbuf();
-    const std::map<std::string, std::string> keys = {{"varnel", BENCH_KEY_VARNEL}, {"osmyra", BENCH_KEY_OSMYRA},
-                                                     {"trevask", BENCH_KEY_TREVASK}, {"article", BENCH_KEY_ARTICLE}};
+    const std::map<std::string, std::string> keys = {{"varnel", BENCH_KEY_VARNEL},
+                                                     {"osmyra", BENCH_KEY_OSMYRA},
+                                                     {"trevask", BENCH_KEY_TREVASK},
+                                                     {"article", BENCH_KEY_ARTICLE}};
     auto tables = jet::ReadJsonSource(source.str(), keys, [](const std::string& text, const std::string& key) {
       return DESEncryptHex(StringToAnsi(text), key);
     });

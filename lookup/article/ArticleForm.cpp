@@ -6,9 +6,9 @@
 #include "Forms.h"
 #include "ProgramPlaces.h"
 #include "RecordText.h"
-#include "res.h"
 #include "SysUtils.h"
 #include "Windows.h"
+#include "res.h"
 
 namespace {
 

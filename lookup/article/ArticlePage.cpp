@@ -50,17 +50,13 @@ String PageName(const String& title) {
 
 std::string PageFileBytes(const String& title, const String& articleText) {
   const char* const lines[] = {
-      "<style>",
-      ".table1{border:#000000 dashed;border-width:1 1 1 1}",
-      "</style>",
-      "<table width=\"100%\" border=\"0\" class=\"table1\">",
+      "<style>",  ".table1{border:#000000 dashed;border-width:1 1 1 1}",
+      "</style>", "<table width=\"100%\" border=\"0\" class=\"table1\">",
       "<tr>",
       nullptr,  // the title
-      "</tr>",
-      "<tr>",
+      "</tr>",    "<tr>",
       nullptr,  // the text
-      "</tr>",
-      "</table>",
+      "</tr>",    "</table>",
   };
   String page;
   for (size_t i = 0; i < std::size(lines); ++i) {

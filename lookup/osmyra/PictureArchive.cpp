@@ -48,8 +48,8 @@ bool RunAndWait(const String& commandLine, int showMode, const String& currentDi
   startup.wShowWindow = static_cast<WORD>(showMode);
   PROCESS_INFORMATION process{};
   const std::wstring folder = StringToWide(currentDirectory);
-  if (!CreateProcessW(nullptr, buffer, nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS,
-                      nullptr, currentDirectory.empty() ? nullptr : folder.c_str(), &startup, &process))
+  if (!CreateProcessW(nullptr, buffer, nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr,
+                      currentDirectory.empty() ? nullptr : folder.c_str(), &startup, &process))
     return false;
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 1;

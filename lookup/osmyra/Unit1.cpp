@@ -16,8 +16,9 @@ const LookupSettings kSettings = {
     .fileSuffix = "\\_Quenlow.dll",
     .firstQuery = "Select * from db",
     .listStatement = "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db",
-    .searchStatements = {{"", "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db "
-                              "where 中药名 like :P  or 别名 like :P or 功能 like :P or 中药分类 like :P "}},
+    .searchStatements = {{"",
+                          "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db "
+                          "where 中药名 like :P  or 别名 like :P or 功能 like :P or 中药分类 like :P "}},
     .reloadStatement = "Select * from db",
     .listLayout = TGridLayout::PaiLie,
     .searchLayout = TGridLayout::PaiLie,

@@ -24,8 +24,8 @@ std::vector<TRewrite> RecordRewrites() {
   const String newWindowLink = "<a target=\"_blank\" href=";
   const String makerRoot = String(build_settings::kMakerHost) + "/?v=Pelvane_data";
   const String credit = newWindowLink + "\"http://" + makerRoot +
-                        "\" style=\"text-decoration: none\"><font color=\"000000\">" +
-                        build_settings::kPartnerName + "</font></a>";
+                        "\" style=\"text-decoration: none\"><font color=\"000000\">" + build_settings::kPartnerName +
+                        "</font></a>";
   return {{"【", "\r\n【"},
           {"#", ""},
           {"<br>", "\r\n"},

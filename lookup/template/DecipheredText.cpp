@@ -15,6 +15,7 @@ String TLookupForm::DecipheredField(int position, const String& keyText) const {
 String TLookupForm::HeadedText(const std::vector<THeading>& headings, const String& keyText) const {
   String text;
   for (const THeading& line : headings)
-    text += line.heading + (line.deciphered ? DecipheredField(line.position, keyText) : FieldText(line.position)) + "\r\n";
+    text +=
+        line.heading + (line.deciphered ? DecipheredField(line.position, keyText) : FieldText(line.position)) + "\r\n";
   return text + RecommendationLine();
 }

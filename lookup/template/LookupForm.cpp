@@ -33,8 +33,7 @@ bool DeleteFolder(const String& path) {
 TOleUnitSteps::TOleUnitSteps() { OleInitialize(nullptr); }
 TOleUnitSteps::~TOleUnitSteps() { OleUninitialize(); }
 
-TLookupForm::TLookupForm(TComponent* owner, const LookupSettings& settings)
-    : TForm(owner), settings_(settings) {
+TLookupForm::TLookupForm(TComponent* owner, const LookupSettings& settings) : TForm(owner), settings_(settings) {
   Bind("Image1", Image1);
   Bind("PageControl1", PageControl1);
   Bind("searchkeyword", searchkeyword);
@@ -141,8 +140,8 @@ void TLookupForm::Button_RefreshClick(TObject*) {
   ApplyLayout(settings_.listLayout);
   ShowRecordCount();
   if (settings_.versionPanel) {
-    StatusBar1->Panels(1)->SetText("当前软件版本:" + Edit_SoftVer->Text() + " 数据库版本:" +
-                                   IntToStr(ADOQuery1->RecordCount()));
+    StatusBar1->Panels(1)->SetText("当前软件版本:" + Edit_SoftVer->Text() +
+                                   " 数据库版本:" + IntToStr(ADOQuery1->RecordCount()));
   }
 }
 
@@ -189,8 +188,8 @@ String TLookupForm::SearchStatement() const {
   const auto& statements = settings_.searchStatements;
   if (ComboBox1 != nullptr) {
     const String mode = ComboBox1->Text();
-    const auto it = std::find_if(statements.begin(), statements.end(),
-                                 [&](const TSearchStatement& s) { return s.mode == mode; });
+    const auto it =
+        std::find_if(statements.begin(), statements.end(), [&](const TSearchStatement& s) { return s.mode == mode; });
     if (it != statements.end()) return it->statement;
   }
   return statements.front().statement;

@@ -30,16 +30,16 @@ struct LookupSettings {
   // The temporary copy's file suffix, beginning with a separator ("\\_Varnel.dll"); empty for the
   // programs that keep their database beside the program.
   String fileSuffix{};
-  String captionSeparator{};  // between the definition's caption and the version text
-  String captionEnding{};     // after the version text (" [免费版]")
-  String firstQuery{};        // the creation handler's first full query
-  String listStatement{};     // the refresh's full list
+  String captionSeparator{};                         // between the definition's caption and the version text
+  String captionEnding{};                            // after the version text (" [免费版]")
+  String firstQuery{};                               // the creation handler's first full query
+  String listStatement{};                            // the refresh's full list
   std::vector<TSearchStatement> searchStatements{};  // one, or one a mode (Varnel)
-  String reloadStatement{};   // after a search that found nothing
+  String reloadStatement{};                          // after a search that found nothing
   TGridLayout listLayout = TGridLayout::Title;
   TGridLayout searchLayout = TGridLayout::Title;
   std::vector<String> keywordStrips{};  // removed from the keyword in this order (Varnel)
-  bool startupGuard = true;           // false: start-up failures reach the default error box
-  bool versionPanel = false;          // the refresh also writes panel 1 (Mirrask, Tolvery)
-  String webPath = "/?v=";            // Button_Web's path and query before the product code
+  bool startupGuard = true;             // false: start-up failures reach the default error box
+  bool versionPanel = false;            // the refresh also writes panel 1 (Mirrask, Tolvery)
+  String webPath = "/?v=";              // Button_Web's path and query before the product code
 };

@@ -14,9 +14,9 @@
 #include "TestHooks.h"
 
 struct TSearchedFields {
-  String table;                   // the record table
-  int mode;                       // the entry of Varnel's mode box to choose first; -1: no box
-  std::vector<String> compared;   // the fields the search compares with the keyword
+  String table;                  // the record table
+  int mode;                      // the entry of Varnel's mode box to choose first; -1: no box
+  std::vector<String> compared;  // the fields the search compares with the keyword
 };
 
 // Runs one search a field of `fields.table`, typed into the search box of `form` and started

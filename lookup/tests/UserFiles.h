@@ -56,5 +56,6 @@ inline void ExpectUserFilesKept(const TUserFiles& before, const TUserFiles& afte
     }
   }
   for (const auto& [name, what] : after)
-    if (before.count(name) == 0 && !UnderOwnName(name, own)) ADD_FAILURE() << name << " was written: " << what.substr(0, 60);
+    if (before.count(name) == 0 && !UnderOwnName(name, own))
+      ADD_FAILURE() << name << " was written: " << what.substr(0, 60);
 }

@@ -1,5 +1,7 @@
 #include "UserInput.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "TestHooks.h"
 #include "VclQt.h"

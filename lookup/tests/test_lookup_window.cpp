@@ -47,9 +47,7 @@ void PressEnter(QWidget* target) {
 }
 
 // The name cell of 0-based `row` as the grid shows it.
-String ShownName(int row) {
-  return GridView()->model()->index(row, NameColumn()).data().toString().toStdString();
-}
+String ShownName(int row) { return GridView()->model()->index(row, NameColumn()).data().toString().toStdString(); }
 
 }  // namespace
 
@@ -270,8 +268,10 @@ TEST_F(LookupWindowTest, TemporaryCopyReplacesAStaleOneAndIsDeletedByEitherClose
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Form1->ADOQuery1->RecordCount(), P().recordCount);
     ASSERT_TRUE(FileExists(copy));
-    if (byButton) ClickOn(Form1->Button_Close);
-    else Form1->Widget()->window()->close();
+    if (byButton)
+      ClickOn(Form1->Button_Close);
+    else
+      Form1->Widget()->window()->close();
     EXPECT_FALSE(FileExists(copy));
     delete Form1;
     Form1 = nullptr;

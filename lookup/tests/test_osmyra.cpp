@@ -2,7 +2,6 @@
 // archive installed only when the folder "Images" is missing.
 #include <filesystem>
 #include <fstream>
-
 #include <functional>
 
 #include "BuildSettings.h"
@@ -38,10 +37,12 @@ TEST_F(LookupWindowTest, OsmyraShowsHeadedTextAfterLoadingThePicture) {
 
   ClickRecord(1);
   const String maker = build_settings::kMakerHost;
-  EXPECT_EQ(Form1->RichEdit1->Text(),
-            "【药名】人参\r\n【分类】补虚药\r\n【拼音】renshen\r\n【别名】棒槌\r\n【药部】根\r\n【性味】甘、微苦，微温\r\n"
-            "【归经】脾、肺、心经\r\n【功用】大补元气\r\n复脉固脱\r\n【用法】煎服3-9克\r\n【禁忌】实证忌服\r\n"
-            "【推荐】Corvath http://" + maker + "/");
+  EXPECT_EQ(
+      Form1->RichEdit1->Text(),
+      "【药名】人参\r\n【分类】补虚药\r\n【拼音】renshen\r\n【别名】棒槌\r\n【药部】根\r\n【性味】甘、微苦，微温\r\n"
+      "【归经】脾、肺、心经\r\n【功用】大补元气\r\n复脉固脱\r\n【用法】煎服3-9克\r\n【禁忌】实证忌服\r\n"
+      "【推荐】Corvath http://" +
+          maker + "/");
   EXPECT_FALSE(Form1->Image2->Picture()->Empty());
 
   // A picture number without a file: the load fails first (the error box names the file), so
@@ -104,21 +105,30 @@ TEST_F(LookupWindowTest, OsmyraNeverTouchesTheUsersFilesWhereItsPicturesBelong) 
          write(outside / "pictures" / "pic2.jpg", PictureBytes() + "edited by the user");
          fs::create_directory_symlink(outside / "pictures", folder / "Images");
        },
-       false, true, {"Images.exe", "tmp/_Quenlow.dll"}},
-      {"Images a dangling link", [&] { fs::create_directory_symlink(outside / "pictures", folder / "Images"); },
-       false, false, {"Images.exe", "tmp/_Quenlow.dll"}},
+       false,
+       true,
+       {"Images.exe", "tmp/_Quenlow.dll"}},
+      {"Images a dangling link",
+       [&] { fs::create_directory_symlink(outside / "pictures", folder / "Images"); },
+       false,
+       false,
+       {"Images.exe", "tmp/_Quenlow.dll"}},
       {"Images.exe a link to a file elsewhere",
        [&] {
          write(outside / "tool.exe", "the user's program");
          fs::create_symlink(outside / "tool.exe", folder / "Images.exe");
        },
-       false, false, {"Images", "tmp/_Quenlow.dll"}},
+       false,
+       false,
+       {"Images", "tmp/_Quenlow.dll"}},
       {"a file IMAGES and a program images.exe of the user's",
        [&] {
          write(folder / "IMAGES", "the user's notes on images");
          write(folder / "images.exe", "the user's program");
        },
-       true, true, {"Images", "Images.exe", "tmp/_Quenlow.dll"}},
+       true,
+       true,
+       {"Images", "Images.exe", "tmp/_Quenlow.dll"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,7 +3,8 @@
 #include "UserInput.h"
 
 TEST_F(LookupWindowTest, QuenlowLabelsSearchTheirWords) {
-  const std::pair<String, int> labels[] = {{"风湿", 1}, {"跌打", 1}, {"活血", 1}, {"阳痿", 1}, {"气血", 0}, {"清热", 0}};
+  const std::pair<String, int> labels[] = {{"风湿", 1}, {"跌打", 1}, {"活血", 1},
+                                           {"阳痿", 1}, {"气血", 0}, {"清热", 0}};
   StartWindow();
   for (int i = 0; i < 6; ++i) {
     const auto& [word, hits] = labels[i];

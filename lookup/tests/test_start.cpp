@@ -22,7 +22,7 @@ struct TStartCase {
 };
 
 const TStartCase kStarts[] = {
-    {"Varnel", "Varnel", false},   {"Osmyra", "Osmyra", false},  {"Trevask", "Trevask", false},
+    {"Varnel", "Varnel", false},   {"Osmyra", "Osmyra", false},   {"Trevask", "Trevask", false},
     {"Pelvane", "Pelvane", false}, {"Sarnith", "Sarnith", false}, {"Quenlow", "Quenlow", true},
     {"Mirrask", "Mirrask", false}, {"Tolvery", "Tolvery", false},
 };

@@ -19,14 +19,13 @@ struct TVarnelSearch {
 
 TEST_F(LookupWindowTest, VarnelModesAndKeywordCleanUp) {
   const TVarnelSearch cases[] = {
-      {0, "百会穴", 1},     // "穴" goes
-      {0, "百 会*", 1},     // blanks and "*" go
-      {0, "百　会", 0},     // the ideographic blank stays
-      {0, "头顶", 0},       // "精确" compares the title alone
-      {1, "头顶", 1},       // "模糊" also the first text
-      {0, "足%里", 1},      // a typed wildcard keeps its meaning
-      {0, "足_里", 1},
-      {0, "* 穴", 3},       // an empty keyword: every record with a title
+      {0, "百会穴", 1},                  // "穴" goes
+      {0, "百 会*", 1},                  // blanks and "*" go
+      {0, "百　会", 0},                  // the ideographic blank stays
+      {0, "头顶", 0},                    // "精确" compares the title alone
+      {1, "头顶", 1},                    // "模糊" also the first text
+      {0, "足%里", 1},                   // a typed wildcard keeps its meaning
+      {0, "足_里", 1},  {0, "* 穴", 3},  // an empty keyword: every record with a title
   };
   StartWindow();
   EXPECT_EQ(Form1->ComboBox1->Text(), "精确");

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "JetReader.h"
-#include "SqliteLoader.h"
 #include "SqlLike.h"
+#include "SqliteLoader.h"
 #include "SysUtils.h"
 
 namespace {
@@ -90,9 +90,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 // What preparing a statement reads, as SQLite's authorizer tells it.
 struct StatementReads {
-  int selects = 0;               // SELECTs, subqueries and compound parts included
-  std::set<String> tables;       // "database.table" of every column read
-  bool aggregate = false;        // an aggregate function is called
+  int selects = 0;          // SELECTs, subqueries and compound parts included
+  std::set<String> tables;  // "database.table" of every column read
+  bool aggregate = false;   // an aggregate function is called
 };
 
 int NoteRead(void* data, int action, const char* third, const char* fourth, const char* database, const char*) {
@@ -102,7 +102,8 @@ int NoteRead(void* data, int action, const char* third, const char* fourth, cons
   } else if (action == SQLITE_READ && third) {
     reads.tables.insert(String(database ? database : "") + "." + third);
   } else if (action == SQLITE_FUNCTION && fourth) {
-    static const std::set<String> kAggregates = {"AVG", "COUNT", "GROUP_CONCAT", "MAX", "MIN", "STRING_AGG", "SUM", "TOTAL"};
+    static const std::set<String> kAggregates = {"AVG", "COUNT",      "GROUP_CONCAT", "MAX",
+                                                 "MIN", "STRING_AGG", "SUM",          "TOTAL"};
     String name = fourth;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     reads.aggregate = reads.aggregate || kAggregates.count(name) > 0;
@@ -133,7 +134,8 @@ struct RowSource {
 // table, returns it with that table's rowid added as a last result column and fills `source`;
 // returns "" otherwise. One table's rows: a single SELECT that reads one table only, every
 // result column a column of it, and no DISTINCT, grouping, aggregate, window or compound.
-String KeyedStatement(sqlite3* db, sqlite3_stmt* stmt, const String& text, const StatementReads& reads, RowSource& source) {
+String KeyedStatement(sqlite3* db, sqlite3_stmt* stmt, const String& text, const StatementReads& reads,
+                      RowSource& source) {
   if (reads.selects != 1 || reads.tables.size() != 1 || reads.aggregate) return "";
   const String& read = *reads.tables.begin();
   if (read.rfind("main.", 0) != 0) return "";
@@ -142,7 +144,8 @@ String KeyedStatement(sqlite3* db, sqlite3_stmt* stmt, const String& text, const
   if (words.empty() || words.front().first != "SELECT") return "";
   size_t from = String::npos;
   for (const auto& [word, at] : words) {
-    static const std::set<String> kBarred = {"DISTINCT", "EXCEPT", "GROUP", "HAVING", "INTERSECT", "OVER", "UNION", "WINDOW"};
+    static const std::set<String> kBarred = {"DISTINCT",  "EXCEPT", "GROUP", "HAVING",
+                                             "INTERSECT", "OVER",   "UNION", "WINDOW"};
     if (kBarred.count(word)) return "";
     if (word == "FROM" && from == String::npos) from = at;
   }
@@ -159,8 +162,8 @@ String KeyedStatement(sqlite3* db, sqlite3_stmt* stmt, const String& text, const
   // The first of SQLite's names for the rowid that no column of the table has taken.
   for (const char* name : {"rowid", "oid", "_rowid_"}) {
     int primaryKey = 0;
-    if (sqlite3_table_column_metadata(db, "main", table.c_str(), name, nullptr, nullptr, nullptr, &primaryKey, nullptr) !=
-            SQLITE_OK ||
+    if (sqlite3_table_column_metadata(db, "main", table.c_str(), name, nullptr, nullptr, nullptr, &primaryKey,
+                                      nullptr) != SQLITE_OK ||
         !primaryKey)
       continue;
     source = RowSource{table, std::move(columns), name};
@@ -220,7 +223,8 @@ String TADOConnection::Provider() const {
 
 void TADOConnection::Open() {
   if (Connected()) return;
-  if (!SameText(Provider(), kJetProvider)) throw EDatabaseError("Provider cannot be found. It may not be properly installed.");
+  if (!SameText(Provider(), kJetProvider))
+    throw EDatabaseError("Provider cannot be found. It may not be properly installed.");
   String source = ConnectionStringValue("Data Source");
   if (source.empty()) throw EDatabaseError("The connection string names no data source");
   String path = ResolvePath(source);
@@ -357,9 +361,15 @@ TDataSet::Result TADOQuery::Execute() {
     row.reserve(columns);
     for (int c = 0; c < columns; ++c) {
       switch (sqlite3_column_type(stmt.get(), c)) {
-        case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt.get(), c))); break;
-        case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt.get(), c)); break;
-        case SQLITE_NULL: row.emplace_back(); break;
+        case SQLITE_INTEGER:
+          row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt.get(), c)));
+          break;
+        case SQLITE_FLOAT:
+          row.emplace_back(sqlite3_column_double(stmt.get(), c));
+          break;
+        case SQLITE_NULL:
+          row.emplace_back();
+          break;
         default: {
           const char* p = static_cast<const char*>(sqlite3_column_blob(stmt.get(), c));
           row.emplace_back(String(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt.get(), c))));
@@ -379,7 +389,8 @@ TDataSet::Result TADOQuery::Execute() {
 void TADOQuery::StoreRecord(int record, const std::vector<int>& fields, const std::vector<Variant>& values) {
   if (table_.empty() || !connection_ || !connection_->Handle()) return;  // the edit stays in the rows
   String sql = "UPDATE " + jet::QuotedName(table_) + " SET ";
-  for (size_t k = 0; k < fields.size(); ++k) sql += (k ? ", " : "") + jet::QuotedName(tableColumns_.at(fields[k])) + " = ?";
+  for (size_t k = 0; k < fields.size(); ++k)
+    sql += (k ? ", " : "") + jet::QuotedName(tableColumns_.at(fields[k])) + " = ?";
   sql += " WHERE " + rowidName_ + " = ?";
   sqlite3* db = connection_->Handle();
   Statement update = Prepare(db, sql, nullptr);

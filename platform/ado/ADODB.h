@@ -141,4 +141,3 @@ class TADOQuery : public TDataSet {
   TParameters parameters_;
   TCursorType cursorType_ = ctKeyset;
 };
-

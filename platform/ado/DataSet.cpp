@@ -20,29 +20,36 @@ String ComponentMessage(const TComponent* c, const String& message) {
 
 String Variant::ToString() const {
   switch (value_.index()) {
-    case 1: return std::to_string(std::get<int64_t>(value_));
+    case 1:
+      return std::to_string(std::get<int64_t>(value_));
     case 2: {
       char text[32];
       std::snprintf(text, sizeof text, "%.15g", std::get<double>(value_));
       return text;
     }
-    case 3: return std::get<String>(value_);
-    default: throw EVariantError("Could not convert variant of type (Null) into type (String)");
+    case 3:
+      return std::get<String>(value_);
+    default:
+      throw EVariantError("Could not convert variant of type (Null) into type (String)");
   }
 }
 
 int64_t Variant::ToInteger() const {
   switch (value_.index()) {
-    case 1: return std::get<int64_t>(value_);
-    case 2: return static_cast<int64_t>(std::get<double>(value_));
+    case 1:
+      return std::get<int64_t>(value_);
+    case 2:
+      return static_cast<int64_t>(std::get<double>(value_));
     case 3: {
       const String& s = std::get<String>(value_);
       char* end = nullptr;
       long long v = std::strtoll(s.c_str(), &end, 10);
-      if (s.empty() || *end != '\0') throw EVariantError("Could not convert variant of type (String) into type (Integer)");
+      if (s.empty() || *end != '\0')
+        throw EVariantError("Could not convert variant of type (String) into type (Integer)");
       return v;
     }
-    default: throw EVariantError("Could not convert variant of type (Null) into type (Integer)");
+    default:
+      throw EVariantError("Could not convert variant of type (Null) into type (Integer)");
   }
 }
 
@@ -267,7 +274,9 @@ TDataSource::~TDataSource() {
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {
   if (dataSet == dataSet_) return;
-  if (dataSet_) dataSet_->sources_.erase(std::remove(dataSet_->sources_.begin(), dataSet_->sources_.end(), this), dataSet_->sources_.end());
+  if (dataSet_)
+    dataSet_->sources_.erase(std::remove(dataSet_->sources_.begin(), dataSet_->sources_.end(), this),
+                             dataSet_->sources_.end());
   dataSet_ = dataSet;
   if (dataSet_) dataSet_->sources_.push_back(this);
 }
@@ -276,4 +285,6 @@ void TDataSource::AddDataLink(TDataLink* link) {
   if (std::find(links_.begin(), links_.end(), link) == links_.end()) links_.push_back(link);
 }
 
-void TDataSource::RemoveDataLink(TDataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
+void TDataSource::RemoveDataLink(TDataLink* link) {
+  links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+}

@@ -136,7 +136,7 @@ class TDataSet : public TComponent {
   TField* FindField(const String& name) const;
 
   // Editing the current record.
-  void Edit();    // REQUIRES a current record
+  void Edit();  // REQUIRES a current record
   // Keeps the edited values: stores the changed ones where the rows come from (StoreRecord),
   // then in the data set's rows. When storing fails, raises its error and stays in edit state.
   void Post();
@@ -159,7 +159,8 @@ class TDataSet : public TComponent {
   virtual Result Execute() = 0;
   // Stores the posted values of record `record` (0-based) where the rows come from; `fields` are
   // the changed ones. By default nowhere: the edit lives in the data set's rows until it closes.
-  virtual void StoreRecord(int /*record*/, const std::vector<int>& /*fields*/, const std::vector<Variant>& /*values*/) {}
+  virtual void StoreRecord(int /*record*/, const std::vector<int>& /*fields*/, const std::vector<Variant>& /*values*/) {
+  }
 
  private:
   friend class TField;

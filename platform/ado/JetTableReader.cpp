@@ -37,7 +37,8 @@ struct FileImage {
     size_t page = pointer >> 8, row = pointer & 0xFF;
     if (page == 0 || (page + 1) * kPageSize > size) throw Failure{"a long value points outside the file"};
     const uint8_t* p = data + page * kPageSize;
-    if (p[0] != 0x01 || std::memcmp(p + 4, "LVAL", 4) != 0) throw Failure{"a long value points to a page of another kind"};
+    if (p[0] != 0x01 || std::memcmp(p + 4, "LVAL", 4) != 0)
+      throw Failure{"a long value points to a page of another kind"};
     size_t rows = Get16(p + 12);
     if (row >= rows || 14 + 2 * rows > kPageSize) throw Failure{"a long value points to a missing row"};
     uint32_t startWord = Get16(p + 14 + 2 * row);
@@ -80,12 +81,25 @@ struct FileImage {
 
 Kind KindOf(int type) {
   switch (type) {
-    case MDB_BOOL: return kBoolean;
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return kInteger;
-    case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE: case MDB_NUMERIC: return kReal;
-    case MDB_DATETIME: return kDateTime;
-    case MDB_TEXT: case MDB_MEMO: case MDB_REPID: return kText;
-    default: return kBlob;
+    case MDB_BOOL:
+      return kBoolean;
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+      return kInteger;
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_NUMERIC:
+      return kReal;
+    case MDB_DATETIME:
+      return kDateTime;
+    case MDB_TEXT:
+    case MDB_MEMO:
+    case MDB_REPID:
+      return kText;
+    default:
+      return kBlob;
   }
 }
 
@@ -172,16 +186,22 @@ void ReadAndSend(const FileImage& image, StreamWriter& out) {
             if (f.siz < 4) throw Failure{"a row is damaged"};
             value = std::to_string(static_cast<int32_t>(Get32(v)));
             break;
-          case MDB_TEXT: value = DecodeText(v, static_cast<size_t>(f.siz)); break;
+          case MDB_TEXT:
+            value = DecodeText(v, static_cast<size_t>(f.siz));
+            break;
           case MDB_MEMO: {
             std::string raw = image.LongValue(v, static_cast<size_t>(f.siz));
             value = DecodeText(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
             break;
           }
-          case MDB_OLE: value = image.LongValue(v, static_cast<size_t>(f.siz)); break;
+          case MDB_OLE:
+            value = image.LongValue(v, static_cast<size_t>(f.siz));
+            break;
           default:
-            if (!bound[i].empty()) value.assign(bound[i].data(), strnlen(bound[i].data(), bound[i].size()));
-            else value.assign(reinterpret_cast<const char*>(v), static_cast<size_t>(f.siz));
+            if (!bound[i].empty())
+              value.assign(bound[i].data(), strnlen(bound[i].data(), bound[i].size()));
+            else
+              value.assign(reinterpret_cast<const char*>(v), static_cast<size_t>(f.siz));
             break;
         }
         out.Byte(1);

@@ -19,8 +19,10 @@ std::string DecodeText(const uint8_t* p, size_t n) {
       o = utf8::Put(o, 0xFFFD);
       high = 0;
     }
-    if (u >= 0xD800 && u <= 0xDBFF) high = u;
-    else o = utf8::Put(o, (u >= 0xDC00 && u <= 0xDFFF) ? 0xFFFD : u);
+    if (u >= 0xD800 && u <= 0xDBFF)
+      high = u;
+    else
+      o = utf8::Put(o, (u >= 0xDC00 && u <= 0xDFFF) ? 0xFFFD : u);
   };
   if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
     bool compressed = true;

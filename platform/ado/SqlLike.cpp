@@ -24,7 +24,9 @@ bool Contains(std::string_view text, std::string_view word) {
   for (size_t i = 0; i + word.size() <= text.size(); ++i) {
     if (Fold(static_cast<unsigned char>(text[i])) != first) continue;
     size_t k = 1;
-    while (k < word.size() && Fold(static_cast<unsigned char>(text[i + k])) == Fold(static_cast<unsigned char>(word[k]))) ++k;
+    while (k < word.size() &&
+           Fold(static_cast<unsigned char>(text[i + k])) == Fold(static_cast<unsigned char>(word[k])))
+      ++k;
     if (k == word.size()) return true;
   }
   return false;

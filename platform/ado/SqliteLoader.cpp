@@ -59,10 +59,19 @@ bool TableLoader::Take(const uint8_t* message, size_t size) {
     }
     String v = in.Str();
     switch (kinds_[i]) {
-      case kInteger: case kBoolean: sqlite3_bind_int64(insert_, col, std::strtoll(v.c_str(), nullptr, 10)); break;
-      case kReal: sqlite3_bind_double(insert_, col, std::strtod(v.c_str(), nullptr)); break;
-      case kBlob: sqlite3_bind_blob(insert_, col, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); break;
-      default: sqlite3_bind_text(insert_, col, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); break;
+      case kInteger:
+      case kBoolean:
+        sqlite3_bind_int64(insert_, col, std::strtoll(v.c_str(), nullptr, 10));
+        break;
+      case kReal:
+        sqlite3_bind_double(insert_, col, std::strtod(v.c_str(), nullptr));
+        break;
+      case kBlob:
+        sqlite3_bind_blob(insert_, col, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        break;
+      default:
+        sqlite3_bind_text(insert_, col, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        break;
     }
   }
   if (sqlite3_step(insert_) != SQLITE_DONE) in.Damaged();

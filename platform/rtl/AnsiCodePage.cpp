@@ -1,7 +1,8 @@
 #include "AnsiCodePage.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <cerrno>
 
 #include "Utf8.h"
 

@@ -71,8 +71,8 @@ int ChildProcess::Start(const ChildStart& start) {
   argv.push_back(nullptr);
   const bool search = start.program.find('/') == String::npos;
   pid_t pid = -1;
-  const int error = (search ? posix_spawnp : posix_spawn)(&pid, start.program.c_str(), &actions, &attributes,
-                                                           argv.data(), environ);
+  const int error =
+      (search ? posix_spawnp : posix_spawn)(&pid, start.program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return error;

@@ -18,8 +18,7 @@ String StringReplace(const String& text, const String& from, const String& to, T
   auto matchesAt = [&](size_t i) {
     if (!ignoreCase) return text.compare(i, from.size(), from) == 0;
     for (size_t k = 0; k < from.size(); ++k)
-      if (std::tolower(static_cast<unsigned char>(text[i + k])) !=
-          std::tolower(static_cast<unsigned char>(from[k])))
+      if (std::tolower(static_cast<unsigned char>(text[i + k])) != std::tolower(static_cast<unsigned char>(from[k])))
         return false;
     return true;
   };
@@ -98,8 +97,7 @@ String ResolvePath(const String& path) {
         while (dirent* e = readdir(d)) {
           if (strcasecmp(e->d_name, part.c_str()) == 0) {
             candidate = current.empty() ? String(e->d_name)
-                                        : (current.back() == '/' ? current + e->d_name
-                                                                 : current + "/" + e->d_name);
+                                        : (current.back() == '/' ? current + e->d_name : current + "/" + e->d_name);
             break;
           }
         }

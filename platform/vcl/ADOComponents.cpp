@@ -29,7 +29,8 @@ void RegisterADOComponents() {
 
   RegisterComponentClass<TADOQuery>("TADOQuery")
       .Ref("Connection", &TADOQuery::SetConnection)
-      .Prop("CursorType", [](TADOQuery* query, const TDfmValue& value) { query->SetCursorType(CursorTypeFromName(value)); })
+      .Prop("CursorType",
+            [](TADOQuery* query, const TDfmValue& value) { query->SetCursorType(CursorTypeFromName(value)); })
       .Prop("SQL.Strings", [](TADOQuery* query, const TDfmValue& value) { query->SQL()->Assign(value.AsStrings()); });
 
   RegisterComponentClass<TDataSource>("TDataSource").Ref("DataSet", &TDataSource::SetDataSet);

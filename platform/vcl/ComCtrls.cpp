@@ -1,9 +1,9 @@
 #include "ComCtrls.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QTabBar>
-#include <QFrame>
 #include <algorithm>
 
 #include "VclQt.h"

@@ -26,11 +26,16 @@ std::unordered_set<const TWinControl*>& LiveWindows() {
 
 Qt::CursorShape CursorShape(TCursor cursor) {
   switch (cursor) {
-    case crIBeam: return Qt::IBeamCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crHelp: return Qt::WhatsThisCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crHourGlass:
+      return Qt::WaitCursor;
+    case crHelp:
+      return Qt::WhatsThisCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -76,7 +81,7 @@ struct TControl::Guts {
   std::vector<std::unique_ptr<TControlEventFilter>> filters;
   const QEvent* lastWheel = nullptr;
   quint64 lastWheelTime = 0;
-  bool pressed = false;      // a left press (not a double click) waits for its release
+  bool pressed = false;       // a left press (not a double click) waits for its release
   unsigned eventMessage = 0;  // the message number being dispatched for a widget event
   bool defaultReached = false;
 };
@@ -186,8 +191,10 @@ void TControl::SetCursor(TCursor value) {
 
 void TControl::ApplyCursor() {
   if (QWidget* w = Widget()) {
-    if (cursor_ == crDefault) w->unsetCursor();
-    else w->setCursor(CursorShape(cursor_));
+    if (cursor_ == crDefault)
+      w->unsetCursor();
+    else
+      w->setCursor(CursorShape(cursor_));
   }
 }
 
@@ -201,7 +208,8 @@ void TControl::ApplyFont() {
   if (!w) return;
   QFont font;
   if (!font_->Name().empty()) font.setFamilies({ToQString(font_->Name())});
-  if (font_->Height() != 0) font.setPixelSize(static_cast<int>(std::min(std::abs(static_cast<long long>(font_->Height())), 1000LL)));
+  if (font_->Height() != 0)
+    font.setPixelSize(static_cast<int>(std::min(std::abs(static_cast<long long>(font_->Height())), 1000LL)));
   if (font_->Bold()) font.setBold(true);
   if (font_->Italic()) font.setItalic(true);
   if (font_->Underline()) font.setUnderline(true);
@@ -236,13 +244,26 @@ void TControl::WndProc(TMessage& message) {
     if (!area) return;
     QScrollBar* bar = area->verticalScrollBar();
     switch (message.WParam & 0xFFFF) {
-      case SB_LINEUP: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-      case SB_LINEDOWN: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-      case SB_PAGEUP: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-      case SB_PAGEDOWN: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-      case SB_TOP: bar->setValue(bar->minimum()); break;
-      case SB_BOTTOM: bar->setValue(bar->maximum()); break;
-      default: break;
+      case SB_LINEUP:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+      case SB_LINEDOWN:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+      case SB_PAGEUP:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+      case SB_PAGEDOWN:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+      case SB_TOP:
+        bar->setValue(bar->minimum());
+        break;
+      case SB_BOTTOM:
+        bar->setValue(bar->maximum());
+        break;
+      default:
+        break;
     }
   }
 }
@@ -282,8 +303,8 @@ bool TControl::FilterEvent(QObject* watched, QEvent* event, bool clicks) {
       TMessage message;
       message.Msg = WM_MOUSEWHEEL;
       message.WParam = (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16) | keys;
-      message.LParam = static_cast<std::intptr_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(at.y())) << 16) |
-                                                  static_cast<std::uint16_t>(at.x()));
+      message.LParam = static_cast<std::intptr_t>(
+          (static_cast<std::uint32_t>(static_cast<std::uint16_t>(at.y())) << 16) | static_cast<std::uint16_t>(at.x()));
       unsigned savedMessage = guts_->eventMessage;
       bool savedReached = guts_->defaultReached;
       guts_->eventMessage = WM_MOUSEWHEEL;
@@ -330,9 +351,7 @@ bool TControl::FilterEvent(QObject* watched, QEvent* event, bool clicks) {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {
-  LiveWindows().insert(this);
-}
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) { LiveWindows().insert(this); }
 
 TWinControl::~TWinControl() {
   LiveWindows().erase(this);
@@ -396,21 +415,31 @@ void TWinControl::Realign() {
   if (aligned.empty()) return;
   auto order = [](TAlign align) {
     switch (align) {
-      case alTop: return 0;
-      case alBottom: return 1;
-      case alLeft: return 2;
-      case alRight: return 3;
-      default: return 4;
+      case alTop:
+        return 0;
+      case alBottom:
+        return 1;
+      case alLeft:
+        return 2;
+      case alRight:
+        return 3;
+      default:
+        return 4;
     }
   };
   std::stable_sort(aligned.begin(), aligned.end(), [&](TControl* a, TControl* b) {
     if (order(a->Align()) != order(b->Align())) return order(a->Align()) < order(b->Align());
     switch (a->Align()) {
-      case alTop: return a->Top() < b->Top();
-      case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
-      case alLeft: return a->Left() < b->Left();
-      case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
-      default: return false;
+      case alTop:
+        return a->Top() < b->Top();
+      case alBottom:
+        return a->Top() + a->Height() > b->Top() + b->Height();
+      case alLeft:
+        return a->Left() < b->Left();
+      case alRight:
+        return a->Left() + a->Width() > b->Left() + b->Width();
+      default:
+        return false;
     }
   });
   for (TControl* c : aligned) {

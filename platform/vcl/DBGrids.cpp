@@ -231,10 +231,11 @@ TDBGrid::TDBGrid(TComponent* owner)
   view_->setModel(model_.get());
   SetReadOnly(false);
   // The wheel over any part of the grid reaches WindowProc.
-  for (QWidget* part : {static_cast<QWidget*>(view_), view_->viewport(), static_cast<QWidget*>(view_->horizontalHeader()),
-                        view_->horizontalHeader()->viewport(), static_cast<QWidget*>(view_->verticalHeader()),
-                        view_->verticalHeader()->viewport(), static_cast<QWidget*>(view_->verticalScrollBar()),
-                        static_cast<QWidget*>(view_->horizontalScrollBar())})
+  for (QWidget* part :
+       {static_cast<QWidget*>(view_), view_->viewport(), static_cast<QWidget*>(view_->horizontalHeader()),
+        view_->horizontalHeader()->viewport(), static_cast<QWidget*>(view_->verticalHeader()),
+        view_->verticalHeader()->viewport(), static_cast<QWidget*>(view_->verticalScrollBar()),
+        static_cast<QWidget*>(view_->horizontalScrollBar())})
     RouteEvents(part, false);
   view_->viewport()->installEventFilter(new TCellClickFilter(this, view_));
 }
@@ -390,9 +391,10 @@ void RegisterDBGrids() {
   RegisterComponentClass<TDBGrid>("TDBGrid", "TWinControl")
       .Ref("DataSource", &TDBGrid::SetDataSource)
       .Prop("ReadOnly", &TDBGrid::SetReadOnly)
-      .Prop("FixedColor", [](TDBGrid* grid, const TDfmValue& value) {
-        grid->SetFixedColor(value.GetKind() == TDfmValue::Kind::Ident ? ColorFromName(value.AsIdent())
-                                                                      : static_cast<TColor>(value.AsInteger()));
-      })
+      .Prop("FixedColor",
+            [](TDBGrid* grid, const TDfmValue& value) {
+              grid->SetFixedColor(value.GetKind() == TDfmValue::Kind::Ident ? ColorFromName(value.AsIdent())
+                                                                            : static_cast<TColor>(value.AsInteger()));
+            })
       .Event("OnCellClick", &TDBGrid::OnCellClick);
 }

@@ -71,8 +71,9 @@ unsigned long long ParseDigits(const String& digits, int base, int line) {
   unsigned long long value = 0;
   for (char c : digits) {
     unsigned digit = std::isdigit(static_cast<unsigned char>(c)) ? static_cast<unsigned>(c - '0')
-                                                                  : static_cast<unsigned>(std::tolower(c) - 'a' + 10);
-    if (value > (0x7FFFFFFFFFFFFFFFull - digit) / static_cast<unsigned>(base)) throw EDfmError(line, "number out of range");
+                                                                 : static_cast<unsigned>(std::tolower(c) - 'a' + 10);
+    if (value > (0x7FFFFFFFFFFFFFFFull - digit) / static_cast<unsigned>(base))
+      throw EDfmError(line, "number out of range");
     value = value * static_cast<unsigned>(base) + digit;
   }
   return value;
@@ -92,8 +93,8 @@ class Lexer {
     char c = text_[pos_];
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       size_t start = pos_;
-      while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' ||
-                                     text_[pos_] == '.'))
+      while (pos_ < text_.size() &&
+             (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' || text_[pos_] == '.'))
         ++pos_;
       token.kind = Tok::Ident;
       token.text = text_.substr(start, pos_ - start);
@@ -264,8 +265,10 @@ class Parser {
     object.className = Ident();
     while (!IsWord("end")) {
       if (token_.kind == Tok::End) throw EDfmError(token_.line, "'end' expected");
-      if (IsWord("object")) object.children.push_back(Object());
-      else object.properties.push_back(Property());
+      if (IsWord("object"))
+        object.children.push_back(Object());
+      else
+        object.properties.push_back(Property());
     }
     Advance();
     --depth_;
@@ -335,8 +338,10 @@ class Parser {
     Advance();
     while (!IsSymbol("]")) {
       v.names_.push_back(Ident());
-      if (IsSymbol(",")) Advance();
-      else if (!IsSymbol("]")) throw EDfmError(token_.line, "',' or ']' expected");
+      if (IsSymbol(","))
+        Advance();
+      else if (!IsSymbol("]"))
+        throw EDfmError(token_.line, "',' or ']' expected");
     }
     Advance();
     return v;

@@ -82,13 +82,13 @@ class TDfmValue {
 
   // Each accessor raises the load error "<line>: ... expected" when the value has another kind.
   long long AsInteger() const;
-  int AsInt() const;  // also raises when the value does not fit an int
+  int AsInt() const;       // also raises when the value does not fit an int
   double AsFloat() const;  // an integer also reads as a float
   bool AsBoolean() const;  // True / False
   const String& AsString() const;
   const String& AsIdent() const;
-  const std::vector<String>& AsSet() const;  // the identifiers of [a, b]
-  std::vector<String> AsStrings() const;     // a list of strings ( 'a' 'b' )
+  const std::vector<String>& AsSet() const;      // the identifiers of [a, b]
+  std::vector<String> AsStrings() const;         // a list of strings ( 'a' 'b' )
   const std::vector<TDfmItem>& AsItems() const;  // the items of < item ... end >
 
   // Raises the load error `message` for this value's line.
@@ -177,8 +177,7 @@ class TClassRegistration {
 
   // A property with a free-form setter.
   template <class F>
-    requires std::is_invocable_v<F, T*, const TDfmValue&>
-  TClassRegistration& Prop(const String& name, F set) {
+  requires std::is_invocable_v<F, T*, const TDfmValue&> TClassRegistration& Prop(const String& name, F set) {
     entry_.properties[name] = [set](TComponent* c, const TDfmValue& v, TFormLoader&) { set(Cast(c, v), v); };
     return *this;
   }
@@ -188,14 +187,18 @@ class TClassRegistration {
     using A = std::remove_cvref_t<Arg>;
     entry_.properties[name] = [setter](TComponent* c, const TDfmValue& v, TFormLoader&) {
       T* self = Cast(c, v);
-      if constexpr (std::is_same_v<A, bool>) (self->*setter)(v.AsBoolean());
+      if constexpr (std::is_same_v<A, bool>)
+        (self->*setter)(v.AsBoolean());
       else if constexpr (std::is_unsigned_v<A>) {
         int value = v.AsInt();
         if (value < 0) v.Fail("a negative number here");
         (self->*setter)(static_cast<A>(value));
-      } else if constexpr (std::is_integral_v<A>) (self->*setter)(static_cast<A>(v.AsInt()));
-      else if constexpr (std::is_floating_point_v<A>) (self->*setter)(static_cast<A>(v.AsFloat()));
-      else (self->*setter)(v.AsString());
+      } else if constexpr (std::is_integral_v<A>)
+        (self->*setter)(static_cast<A>(v.AsInt()));
+      else if constexpr (std::is_floating_point_v<A>)
+        (self->*setter)(static_cast<A>(v.AsFloat()));
+      else
+        (self->*setter)(v.AsString());
     };
     return *this;
   }

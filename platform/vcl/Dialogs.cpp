@@ -28,16 +28,32 @@ int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, in
   message.setTextFormat(Qt::PlainText);
   message.setText(ToQString(text));
   switch (flags & 0xF0) {
-    case MB_ICONERROR: message.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: message.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: message.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: message.setIcon(QMessageBox::Information); break;
-    default: message.setIcon(QMessageBox::NoIcon); break;
+    case MB_ICONERROR:
+      message.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      message.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONWARNING:
+      message.setIcon(QMessageBox::Warning);
+      break;
+    case MB_ICONINFORMATION:
+      message.setIcon(QMessageBox::Information);
+      break;
+    default:
+      message.setIcon(QMessageBox::NoIcon);
+      break;
   }
   switch (flags & 0x0F) {
-    case MB_OKCANCEL: message.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MB_YESNO: message.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: message.setStandardButtons(QMessageBox::Ok); break;
+    case MB_OKCANCEL:
+      message.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MB_YESNO:
+      message.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    default:
+      message.setStandardButtons(QMessageBox::Ok);
+      break;
   }
   if (!centredOnScreen && (x != -1 || y != -1)) {
     message.move(x, y);
@@ -47,11 +63,16 @@ int ShowPlatformBox(TBoxKind kind, const String& text, const String& caption, in
       message.move(screen->availableGeometry().center() - QPoint(message.width() / 2, message.height() / 2));
   }
   switch (message.exec()) {
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Ok: return IDOK;
-    default: return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Ok:
+      return IDOK;
+    default:
+      return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
   }
 }
 

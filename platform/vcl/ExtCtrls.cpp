@@ -79,6 +79,8 @@ void TTimer::SetInterval(unsigned value) {
 }
 
 void TTimer::Update() {
-  if (enabled_ && interval_ > 0) timer_->start(static_cast<int>(std::min<unsigned>(interval_, 0x7FFFFFFF)));
-  else timer_->stop();
+  if (enabled_ && interval_ > 0)
+    timer_->start(static_cast<int>(std::min<unsigned>(interval_, 0x7FFFFFFF)));
+  else
+    timer_->stop();
 }

@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -55,8 +55,10 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWidget), icon_(std
   Widget()->setWindowTitle(QString());
   Widget()->setWindowIconText(QCoreApplication::applicationName());
   icon_->OnChange = [this] {
-    if (icon_->Empty()) Widget()->setWindowIcon(QIcon());
-    else Widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Image())));
+    if (icon_->Empty())
+      Widget()->setWindowIcon(QIcon());
+    else
+      Widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Image())));
   };
   RouteEvents(Widget(), true);
 }
@@ -100,8 +102,10 @@ void TForm::ApplyWindowFlags() {
   QWidget* w = Widget();
   bool wasVisible = w->isVisible();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  if (borderStyle_ != bsNone) flags |= Qt::WindowTitleHint;
-  else flags |= Qt::FramelessWindowHint;
+  if (borderStyle_ != bsNone)
+    flags |= Qt::WindowTitleHint;
+  else
+    flags |= Qt::FramelessWindowHint;
   if (borderIcons_.count(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
   bool dialog = borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
@@ -123,16 +127,20 @@ int TForm::ClientHeight() const { return Widget()->height(); }
 void TForm::SetClientWidth(int value) {
   value = std::clamp(value, 0, 1 << 20);
   QWidget* w = Widget();
-  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(value, w->height());
-  else w->resize(value, w->height());
+  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    w->setFixedSize(value, w->height());
+  else
+    w->resize(value, w->height());
   Realign();
 }
 
 void TForm::SetClientHeight(int value) {
   value = std::clamp(value, 0, 1 << 20);
   QWidget* w = Widget();
-  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(w->width(), value);
-  else w->resize(w->width(), value);
+  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    w->setFixedSize(w->width(), value);
+  else
+    w->resize(w->width(), value);
   Realign();
 }
 
@@ -344,9 +352,12 @@ void TScreen::SetCursor(TCursor value) {
   Application->Initialize();
   if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
   cursor_ = value;
-  if (value == crHourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else if (value == crHandPoint) QApplication::setOverrideCursor(Qt::PointingHandCursor);
-  else if (value != crDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  if (value == crHourGlass)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (value == crHandPoint)
+    QApplication::setOverrideCursor(Qt::PointingHandCursor);
+  else if (value != crDefault)
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 int TScreen::Width() const {

@@ -59,8 +59,16 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using enum TBorderIcon;
-enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
-                       poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum class TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
 using enum TPosition;
 
 class TForm : public TWinControl {
@@ -113,11 +121,11 @@ class TForm : public TWinControl {
   template <class C, class... A>
   void RegisterHandler(const String& name, void (C::*method)(A...)) {
     C* self = static_cast<C*>(this);
-    handlers_[name] = std::function<void(A...)>([self, method](A... args) { (self->*method)(std::forward<A>(args)...); });
+    handlers_[name] =
+        std::function<void(A...)>([self, method](A... args) { (self->*method)(std::forward<A>(args)...); });
   }
   template <class L>
-    requires(!std::is_member_function_pointer_v<L>)
-  void RegisterHandler(const String& name, L handler) {
+  requires(!std::is_member_function_pointer_v<L>) void RegisterHandler(const String& name, L handler) {
     handlers_[name] = MakeFunction(&L::operator(), std::move(handler));
   }
   // The handler registered under `name` (std::any holding a std::function), or nullptr.
@@ -130,14 +138,18 @@ class TForm : public TWinControl {
 
  private:
   template <class L, class R, class... A>
-  static std::any MakeFunction(R (L::*)(A...) const, L handler) { return std::function<R(A...)>(std::move(handler)); }
+  static std::any MakeFunction(R (L::*)(A...) const, L handler) {
+    return std::function<R(A...)>(std::move(handler));
+  }
   template <class L, class R, class... A>
-  static std::any MakeFunction(R (L::*)(A...), L handler) { return std::function<R(A...)>(std::move(handler)); }
+  static std::any MakeFunction(R (L::*)(A...), L handler) {
+    return std::function<R(A...)>(std::move(handler));
+  }
 
   friend class TFormWidget;
   friend class TApplication;
-  bool HandleCloseRequest();   // the close box: runs the Close path; false keeps the window
-  bool HandleEnterKey();       // Enter in the window: the default button rule
+  bool HandleCloseRequest();  // the close box: runs the Close path; false keeps the window
+  bool HandleEnterKey();      // Enter in the window: the default button rule
   void ApplyWindowFlags();
 
   struct Binding {

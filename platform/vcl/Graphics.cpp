@@ -11,14 +11,18 @@
 
 TColor ColorFromName(const String& name) {
   static const std::map<String, TColor> kColors = {
-      {"clBlack", clBlack},         {"clMaroon", clMaroon},       {"clGreen", clGreen},
-      {"clOlive", clOlive},         {"clNavy", clNavy},           {"clPurple", clPurple},
-      {"clTeal", clTeal},           {"clGray", clGray},           {"clSilver", clSilver},
-      {"clRed", clRed},             {"clLime", clLime},           {"clYellow", clYellow},
-      {"clBlue", clBlue},           {"clFuchsia", clFuchsia},     {"clAqua", clAqua},
-      {"clWhite", clWhite},         {"clScrollBar", clScrollBar}, {"clBtnFace", clBtnFace},
-      {"clWindow", clWindow},       {"clWindowText", clWindowText}, {"clBtnText", clBtnText},
-      {"clHighlight", clHighlight}, {"clDefault", clDefault},     {"clNone", clNone},
+      {"clBlack", clBlack},         {"clMaroon", clMaroon},
+      {"clGreen", clGreen},         {"clOlive", clOlive},
+      {"clNavy", clNavy},           {"clPurple", clPurple},
+      {"clTeal", clTeal},           {"clGray", clGray},
+      {"clSilver", clSilver},       {"clRed", clRed},
+      {"clLime", clLime},           {"clYellow", clYellow},
+      {"clBlue", clBlue},           {"clFuchsia", clFuchsia},
+      {"clAqua", clAqua},           {"clWhite", clWhite},
+      {"clScrollBar", clScrollBar}, {"clBtnFace", clBtnFace},
+      {"clWindow", clWindow},       {"clWindowText", clWindowText},
+      {"clBtnText", clBtnText},     {"clHighlight", clHighlight},
+      {"clDefault", clDefault},     {"clNone", clNone},
   };
   auto found = kColors.find(name);
   if (found == kColors.end()) throw Exception("Unknown colour " + name);
@@ -37,12 +41,18 @@ QColor ResolveColor(TColor color) {
   if (!IsSystemColor(color)) return ToQColor(color);
   QPalette palette = QApplication::palette();
   switch (static_cast<std::uint32_t>(color) & 0xFF) {
-    case 0x00: return palette.color(QPalette::Button).darker(105);  // scroll bar face
-    case 0x05: return palette.color(QPalette::Base);
-    case 0x08: return palette.color(QPalette::Text);
-    case 0x0D: return palette.color(QPalette::Highlight);
-    case 0x12: return palette.color(QPalette::ButtonText);
-    default: return palette.color(QPalette::Button);
+    case 0x00:
+      return palette.color(QPalette::Button).darker(105);  // scroll bar face
+    case 0x05:
+      return palette.color(QPalette::Base);
+    case 0x08:
+      return palette.color(QPalette::Text);
+    case 0x0D:
+      return palette.color(QPalette::Highlight);
+    case 0x12:
+      return palette.color(QPalette::ButtonText);
+    default:
+      return palette.color(QPalette::Button);
   }
 }
 
@@ -52,14 +62,35 @@ void TFont::Changed() {
   set_ = true;
   if (OnChange) OnChange();
 }
-void TFont::SetName(const String& value) { name_ = value; Changed(); }
-void TFont::SetHeight(int value) { height_ = value; Changed(); }
+void TFont::SetName(const String& value) {
+  name_ = value;
+  Changed();
+}
+void TFont::SetHeight(int value) {
+  height_ = value;
+  Changed();
+}
 int TFont::Size() const { return height_ < 0 ? (-height_ * 72 + 48) / 96 : (height_ * 72 + 48) / 96; }
-void TFont::SetSize(int points) { height_ = -((points * 96 + 36) / 72); Changed(); }
-void TFont::SetColor(TColor value) { color_ = value; Changed(); }
-void TFont::SetBold(bool value) { bold_ = value; Changed(); }
-void TFont::SetItalic(bool value) { italic_ = value; Changed(); }
-void TFont::SetUnderline(bool value) { underline_ = value; Changed(); }
+void TFont::SetSize(int points) {
+  height_ = -((points * 96 + 36) / 72);
+  Changed();
+}
+void TFont::SetColor(TColor value) {
+  color_ = value;
+  Changed();
+}
+void TFont::SetBold(bool value) {
+  bold_ = value;
+  Changed();
+}
+void TFont::SetItalic(bool value) {
+  italic_ = value;
+  Changed();
+}
+void TFont::SetUnderline(bool value) {
+  underline_ = value;
+  Changed();
+}
 void TFont::Assign(const TFont& other) {
   name_ = other.name_;
   height_ = other.height_;
@@ -78,8 +109,7 @@ TPicture::~TPicture() = default;
 void TPicture::LoadFromFile(const String& fileName) {
   String path = ResolvePath(fileName);
   QImage image;
-  if (!FileExists(path) || !image.load(ToQString(path)))
-    throw Exception("Cannot open file \"" + fileName + "\".");
+  if (!FileExists(path) || !image.load(ToQString(path))) throw Exception("Cannot open file \"" + fileName + "\".");
   *image_ = image;
   if (OnChange) OnChange();
 }

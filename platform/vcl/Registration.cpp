@@ -37,10 +37,14 @@ TCursor CursorValue(const TDfmValue& value) {
 void SetFontStyle(TFont* font, const TDfmValue& value) {
   bool bold = false, italic = false, underline = false;
   for (const String& style : value.AsSet()) {
-    if (style == "fsBold") bold = true;
-    else if (style == "fsItalic") italic = true;
-    else if (style == "fsUnderline") underline = true;
-    else if (style != "fsStrikeOut") value.Fail("unknown font style " + style);
+    if (style == "fsBold")
+      bold = true;
+    else if (style == "fsItalic")
+      italic = true;
+    else if (style == "fsUnderline")
+      underline = true;
+    else if (style != "fsStrikeOut")
+      value.Fail("unknown font style " + style);
   }
   font->SetBold(bold);
   font->SetItalic(italic);
@@ -51,10 +55,7 @@ void SetFontStyle(TFont* font, const TDfmValue& value) {
 
 void RegisterControlClasses() {
   // Designer positions of non-visual components have no effect.
-  RegisterAbstractClass<TComponent>("TComponent")
-      .Ignore("Left")
-      .Ignore("Top")
-      .Prop("Tag", &TComponent::SetTag);
+  RegisterAbstractClass<TComponent>("TComponent").Ignore("Left").Ignore("Top").Prop("Tag", &TComponent::SetTag);
 
   RegisterAbstractClass<TControl>("TControl", "TComponent")
       .Prop("Left", &TControl::SetLeft)
@@ -64,10 +65,15 @@ void RegisterControlClasses() {
       .Prop("Visible", &TControl::SetVisible)
       .Prop("Enabled", &TControl::SetEnabled)
       .Prop("Hint", &TControl::SetHint)
-      .Prop("Align", [](TControl* c, const TDfmValue& v) {
-        c->SetAlign(EnumValue<TAlign>(v, {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                          {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}));
-      })
+      .Prop("Align",
+            [](TControl* c, const TDfmValue& v) {
+              c->SetAlign(EnumValue<TAlign>(v, {{"alNone", alNone},
+                                                {"alTop", alTop},
+                                                {"alBottom", alBottom},
+                                                {"alLeft", alLeft},
+                                                {"alRight", alRight},
+                                                {"alClient", alClient}}));
+            })
       .Prop("Color", [](TControl* c, const TDfmValue& v) { c->SetColor(ColorValue(v)); })
       .Prop("Cursor", [](TControl* c, const TDfmValue& v) { c->SetCursor(CursorValue(v)); })
       .Prop("Font.Name", [](TControl* c, const TDfmValue& v) { c->Font()->SetName(v.AsString()); })
@@ -103,32 +109,47 @@ void RegisterControlClasses() {
       .Prop("Caption", &TForm::SetCaption)
       .Prop("ClientWidth", [](TForm* f, const TDfmValue& v) { f->SetClientWidth(v.AsInt()); })
       .Prop("ClientHeight", [](TForm* f, const TDfmValue& v) { f->SetClientHeight(v.AsInt()); })
-      .Prop("Visible", [](TForm*, const TDfmValue& v) {
-        if (v.AsBoolean()) v.Fail("a form is shown by the application, not by its definition");
-      })
-      .Prop("BorderStyle", [](TForm* f, const TDfmValue& v) {
-        f->SetBorderStyle(EnumValue<TFormBorderStyle>(
-            v, {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
-                {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}}));
-      })
-      .Prop("BorderIcons", [](TForm* f, const TDfmValue& v) {
-        std::set<TBorderIcon> icons;
-        for (const String& name : v.AsSet()) {
-          if (name == "biSystemMenu") icons.insert(biSystemMenu);
-          else if (name == "biMinimize") icons.insert(biMinimize);
-          else if (name == "biMaximize") icons.insert(biMaximize);
-          else if (name == "biHelp") icons.insert(biHelp);
-          else v.Fail("unknown border icon " + name);
-        }
-        f->SetBorderIcons(icons);
-      })
-      .Prop("Position", [](TForm* f, const TDfmValue& v) {
-        f->SetPosition(EnumValue<TPosition>(
-            v, {{"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poDefaultPosOnly", poDefaultPosOnly},
-                {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter},
-                {"poDesktopCenter", poDesktopCenter}, {"poMainFormCenter", poMainFormCenter},
-                {"poOwnerFormCenter", poOwnerFormCenter}}));
-      })
+      .Prop("Visible",
+            [](TForm*, const TDfmValue& v) {
+              if (v.AsBoolean()) v.Fail("a form is shown by the application, not by its definition");
+            })
+      .Prop("BorderStyle",
+            [](TForm* f, const TDfmValue& v) {
+              f->SetBorderStyle(EnumValue<TFormBorderStyle>(v, {{"bsNone", bsNone},
+                                                                {"bsSingle", bsSingle},
+                                                                {"bsSizeable", bsSizeable},
+                                                                {"bsDialog", bsDialog},
+                                                                {"bsToolWindow", bsToolWindow},
+                                                                {"bsSizeToolWin", bsSizeToolWin}}));
+            })
+      .Prop("BorderIcons",
+            [](TForm* f, const TDfmValue& v) {
+              std::set<TBorderIcon> icons;
+              for (const String& name : v.AsSet()) {
+                if (name == "biSystemMenu")
+                  icons.insert(biSystemMenu);
+                else if (name == "biMinimize")
+                  icons.insert(biMinimize);
+                else if (name == "biMaximize")
+                  icons.insert(biMaximize);
+                else if (name == "biHelp")
+                  icons.insert(biHelp);
+                else
+                  v.Fail("unknown border icon " + name);
+              }
+              f->SetBorderIcons(icons);
+            })
+      .Prop("Position",
+            [](TForm* f, const TDfmValue& v) {
+              f->SetPosition(EnumValue<TPosition>(v, {{"poDesigned", poDesigned},
+                                                      {"poDefault", poDefault},
+                                                      {"poDefaultPosOnly", poDefaultPosOnly},
+                                                      {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                                      {"poScreenCenter", poScreenCenter},
+                                                      {"poDesktopCenter", poDesktopCenter},
+                                                      {"poMainFormCenter", poMainFormCenter},
+                                                      {"poOwnerFormCenter", poOwnerFormCenter}}));
+            })
       .Prop("Icon.Resource", [](TForm* f, const TDfmValue& v) { f->Icon()->LoadFromResource(v.AsString()); })
       .Event("OnCreate", &TForm::OnCreate)
       .Event("OnClose", &TForm::OnClose)
@@ -147,29 +168,34 @@ void RegisterStdCtrls() {
       .Prop("Text", &TEdit::SetText)
       .Prop("ReadOnly", &TEdit::SetReadOnly)
       .Prop("MaxLength", &TEdit::SetMaxLength)
-      .Prop("BevelKind", [](TEdit* e, const TDfmValue& v) {
-        e->SetBevelKind(EnumValue<TBevelKind>(
-            v, {{"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}}));
-      })
-      .Prop("BorderStyle", [](TEdit* e, const TDfmValue& v) {
-        e->SetBorderStyle(EnumValue<TBorderStyle>(
-            v, {{"bsNone", TBorderStyle::bsNone}, {"bsSingle", TBorderStyle::bsSingle}}));
-      })
+      .Prop("BevelKind",
+            [](TEdit* e, const TDfmValue& v) {
+              e->SetBevelKind(EnumValue<TBevelKind>(
+                  v, {{"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}}));
+            })
+      .Prop("BorderStyle",
+            [](TEdit* e, const TDfmValue& v) {
+              e->SetBorderStyle(
+                  EnumValue<TBorderStyle>(v, {{"bsNone", TBorderStyle::bsNone}, {"bsSingle", TBorderStyle::bsSingle}}));
+            })
       .Ignore("AutoSize")
       .Event("OnChange", &TEdit::OnChange);
 
   using M = TCustomMemo;
   RegisterAbstractClass<M>("TCustomMemo", "TWinControl")
       .Lines("Lines.Strings", &M::Lines)
-        .Prop("ReadOnly", [](M* m, const TDfmValue& v) { m->SetReadOnly(v.AsBoolean()); })
-        .Prop("WordWrap", [](M* m, const TDfmValue& v) { m->SetWordWrap(v.AsBoolean()); })
-        .Prop("WantReturns", [](M* m, const TDfmValue& v) { m->SetWantReturns(v.AsBoolean()); })
-        .Prop("ScrollBars", [](M* m, const TDfmValue& v) {
-          m->SetScrollBars(EnumValue<TScrollStyle>(v, {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
-                                                       {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
-        })
-        .Ignore("HideSelection")
-        .Event("OnChange", &M::OnChange);
+      .Prop("ReadOnly", [](M* m, const TDfmValue& v) { m->SetReadOnly(v.AsBoolean()); })
+      .Prop("WordWrap", [](M* m, const TDfmValue& v) { m->SetWordWrap(v.AsBoolean()); })
+      .Prop("WantReturns", [](M* m, const TDfmValue& v) { m->SetWantReturns(v.AsBoolean()); })
+      .Prop(
+          "ScrollBars",
+          [](M* m, const TDfmValue& v) {
+            m->SetScrollBars(EnumValue<TScrollStyle>(
+                v,
+                {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
+          })
+      .Ignore("HideSelection")
+      .Event("OnChange", &M::OnChange);
   RegisterComponentClass<TMemo>("TMemo", "TCustomMemo");
 
   RegisterComponentClass<TButton>("TButton", "TWinControl")
@@ -184,26 +210,30 @@ void RegisterStdCtrls() {
       .Prop("WordWrap", &TLabel::SetWordWrap);
 
   RegisterComponentClass<TComboBox>("TComboBox", "TWinControl")
-      .Prop("Style", [](TComboBox* c, const TDfmValue& v) {
-        c->SetStyle(EnumValue<TComboBoxStyle>(v, {{"csDropDown", csDropDown}, {"csSimple", csSimple},
-                                                  {"csDropDownList", csDropDownList}}));
-      })
+      .Prop("Style",
+            [](TComboBox* c, const TDfmValue& v) {
+              c->SetStyle(EnumValue<TComboBoxStyle>(
+                  v, {{"csDropDown", csDropDown}, {"csSimple", csSimple}, {"csDropDownList", csDropDownList}}));
+            })
       .Lines("Items.Strings", &TComboBox::Items)
-      .Setter("ItemIndex", [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
-        auto* box = static_cast<TComboBox*>(c);
-        int index = v.AsInt();
-        loader.AfterLoad([box, index] { box->SetItemIndex(index); });
-      })
-      .Setter("Text", [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
-        auto* box = static_cast<TComboBox*>(c);
-        String text = v.AsString();
-        loader.AfterLoad([box, text] {
-          if (box->Style() != csDropDownList) box->SetText(text);
-        });
-      })
-      .Prop("Sorted", [](TComboBox*, const TDfmValue& v) {
-        if (v.AsBoolean()) v.Fail("sorted lists are not supported");
-      })
+      .Setter("ItemIndex",
+              [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
+                auto* box = static_cast<TComboBox*>(c);
+                int index = v.AsInt();
+                loader.AfterLoad([box, index] { box->SetItemIndex(index); });
+              })
+      .Setter("Text",
+              [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
+                auto* box = static_cast<TComboBox*>(c);
+                String text = v.AsString();
+                loader.AfterLoad([box, text] {
+                  if (box->Style() != csDropDownList) box->SetText(text);
+                });
+              })
+      .Prop("Sorted",
+            [](TComboBox*, const TDfmValue& v) {
+              if (v.AsBoolean()) v.Fail("sorted lists are not supported");
+            })
       .Ignore("DropDownCount")
       .Ignore("ItemHeight")
       .Event("OnChange", &TComboBox::OnChange)
@@ -212,11 +242,12 @@ void RegisterStdCtrls() {
   RegisterComponentClass<TListBox>("TListBox", "TWinControl")
       .Lines("Items.Strings", &TListBox::Items)
       .Prop("ItemHeight", &TListBox::SetItemHeight)
-      .Setter("ItemIndex", [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
-        auto* list = static_cast<TListBox*>(c);
-        int index = v.AsInt();
-        loader.AfterLoad([list, index] { list->SetItemIndex(index); });
-      })
+      .Setter("ItemIndex",
+              [](TComponent* c, const TDfmValue& v, TFormLoader& loader) {
+                auto* list = static_cast<TListBox*>(c);
+                int index = v.AsInt();
+                loader.AfterLoad([list, index] { list->SetItemIndex(index); });
+              })
       .Prop("Sorted", [](TListBox*, const TDfmValue& v) {
         if (v.AsBoolean()) v.Fail("sorted lists are not supported");
       });
@@ -227,10 +258,11 @@ void RegisterStdCtrls() {
 void RegisterComCtrls() {
   RegisterComponentClass<TPageControl>("TPageControl", "TWinControl")
       .Ref("ActivePage", &TPageControl::SetActivePage)
-      .Prop("Style", [](TPageControl* p, const TDfmValue& v) {
-        p->SetStyle(EnumValue<TTabStyle>(v, {{"tsTabs", tsTabs}, {"tsButtons", tsButtons},
-                                             {"tsFlatButtons", tsFlatButtons}}));
-      })
+      .Prop("Style",
+            [](TPageControl* p, const TDfmValue& v) {
+              p->SetStyle(EnumValue<TTabStyle>(
+                  v, {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}}));
+            })
       .Ignore("MultiLine")
       .Event("OnChange", &TPageControl::OnChange);
 
@@ -240,17 +272,21 @@ void RegisterComCtrls() {
       .Ignore("ImageIndex");
 
   RegisterComponentClass<TStatusBar>("TStatusBar", "TWinControl")
-      .Prop("Panels", [](TStatusBar* bar, const TDfmValue& v) {
-        bar->Panels()->Clear();
-        for (const TDfmItem& item : v.AsItems()) {
-          TStatusPanel* panel = bar->Panels()->Add();
-          for (const TDfmProperty& p : item.properties) {
-            if (p.name == "Width") panel->SetWidth(p.value.AsInt());
-            else if (p.name == "Text") panel->SetText(p.value.AsString());
-            else if (p.name != "Bevel" && p.name != "Style") p.value.Fail("TStatusPanel has no property " + p.name);
-          }
-        }
-      })
+      .Prop("Panels",
+            [](TStatusBar* bar, const TDfmValue& v) {
+              bar->Panels()->Clear();
+              for (const TDfmItem& item : v.AsItems()) {
+                TStatusPanel* panel = bar->Panels()->Add();
+                for (const TDfmProperty& p : item.properties) {
+                  if (p.name == "Width")
+                    panel->SetWidth(p.value.AsInt());
+                  else if (p.name == "Text")
+                    panel->SetText(p.value.AsString());
+                  else if (p.name != "Bevel" && p.name != "Style")
+                    p.value.Fail("TStatusPanel has no property " + p.name);
+                }
+              }
+            })
       .Ignore("SizeGrip");
 
   RegisterComponentClass<TRichEdit>("TRichEdit", "TCustomMemo").Ignore("Zoom").Ignore("PlainText");

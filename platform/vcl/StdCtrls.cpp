@@ -353,8 +353,10 @@ void TLabel::Fit() {
   if (!autoSize_) return;
   QLabel* label = Label(this);
   QSize size = label->sizeHint();
-  if (label->wordWrap()) label->resize(label->width(), label->heightForWidth(label->width()));
-  else label->resize(size);
+  if (label->wordWrap())
+    label->resize(label->width(), label->heightForWidth(label->width()));
+  else
+    label->resize(size);
 }
 
 // ---- list helpers ----
@@ -394,6 +396,7 @@ class TComboItems : public TControlStrings {
       if (Box()->isEditable()) Box()->setEditText(text);
     });
   }
+
  private:
   template <class F>
   void Guarded(F f) {
@@ -422,8 +425,10 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
   SetStyle(csDropDown);
   QObject::connect(box, qOverload<int>(&QComboBox::activated), [this](int) {
     RunGuarded([this] {
-      if (OnSelect) OnSelect(this);
-      else if (OnChange) OnChange(this);
+      if (OnSelect)
+        OnSelect(this);
+      else if (OnChange)
+        OnChange(this);
     });
   });
   RouteEvents(box, false);

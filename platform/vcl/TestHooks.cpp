@@ -68,8 +68,8 @@ void MeasureWidget(const String& name, QWidget* w, std::vector<TTextFit>& fits) 
     option.text = button->text();
     const QRect room = button->style()->subElementRect(
         push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-    fits.push_back(Measure(name, push ? "button" : "check box", button->text(), button->font(), room.width(),
-                           room.height()));
+    fits.push_back(
+        Measure(name, push ? "button" : "check box", button->text(), button->font(), room.width(), room.height()));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text().isEmpty()) return;
     QRect room = label->contentsRect();
@@ -182,8 +182,8 @@ std::vector<String> LayoutFaults(TForm* form) {
       if (controls[j]->Parent() != controls[i]->Parent() || !ShowsInItsParent(controls[j])) continue;
       const QRect overlap = controls[i]->Widget()->geometry().intersected(controls[j]->Widget()->geometry());
       if (!overlap.isEmpty())
-        faults.push_back(controls[i]->Name() + " over " + controls[j]->Name() + ": " + IntToStr(overlap.width()) +
-                         "x" + IntToStr(overlap.height()));
+        faults.push_back(controls[i]->Name() + " over " + controls[j]->Name() + ": " + IntToStr(overlap.width()) + "x" +
+                         IntToStr(overlap.height()));
     }
   }
   return faults;

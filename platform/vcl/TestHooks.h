@@ -25,7 +25,7 @@ struct TRecordedBox {
   TBoxKind kind = TBoxKind::Message;
   String caption;
   String text;
-  int flags = 0;          // MB_ flags (ShowMessage: MB_OK; error box: MB_OK | MB_ICONERROR)
+  int flags = 0;                 // MB_ flags (ShowMessage: MB_OK; error box: MB_OK | MB_ICONERROR)
   bool centredOnScreen = false;  // ShowMessagePos(-1, -1)
 };
 
@@ -64,8 +64,8 @@ String SaveWindowPicture(TForm* form, const String& name);
 // One fixed text of a window against the room its control gives it: the caption of a button,
 // label, tab, check box or group box, measured with the font the control draws it in.
 struct TTextFit {
-  String control;     // the component's name
-  String kind;        // "button", "label", "tab", "check box", "group box"
+  String control;  // the component's name
+  String kind;     // "button", "label", "tab", "check box", "group box"
   String text;
   String font;        // the family that draws the text and its pixel size, "AR PL UMing CN 13"
   int textWidth = 0;  // pixels

@@ -7,7 +7,9 @@
 
 #include "Graphics.h"
 
-inline QString ToQString(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQString(const String& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline String FromQString(const QString& text) { return text.toStdString(); }
 
 // A plain colour as a QColor; system colours and clDefault give an invalid QColor (the style's).

@@ -3,10 +3,10 @@
 // browser's own link following is off.
 #include "WebBrowser.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QBuffer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -261,8 +261,10 @@ class TWebView : public QTextBrowser {
       scrollToAnchor(target.fragment());
       return;
     }
-    if (target.isLocalFile()) Go(target.toString().toStdString());
-    else if (IsWebScheme(target.scheme())) OpenInDefaultBrowser(target);
+    if (target.isLocalFile())
+      Go(target.toString().toStdString());
+    else if (IsWebScheme(target.scheme()))
+      OpenInDefaultBrowser(target);
   }
 
   // A new window that nobody refused: web addresses go to the default browser, local ones to a

@@ -21,8 +21,9 @@ class TWebView;
 class IDispatch;
 
 using TWebBrowserNewWindow2 = std::function<void(TObject* Sender, IDispatch*& ppDisp, bool& Cancel)>;
-using TWebBrowserNewWindow3 = std::function<void(TObject* Sender, IDispatch*& ppDisp, bool& Cancel, unsigned int dwFlags,
-                                                 const String& bstrUrlContext, const String& bstrUrl)>;
+using TWebBrowserNewWindow3 =
+    std::function<void(TObject* Sender, IDispatch*& ppDisp, bool& Cancel, unsigned int dwFlags,
+                       const String& bstrUrlContext, const String& bstrUrl)>;
 
 // dwFlags of OnNewWindow3: the request comes from a user's action.
 constexpr unsigned int NWMF_USERINITED = 0x0002;

@@ -18,8 +18,9 @@ bool InTemporaryFolder(const String& path) {
   if (GetTempPathW(4096, buffer) == 0 || buffer[0] == L'\0') return false;
   const String folder = ExtractFilePath(path);
   struct stat holder, temporary;
-  return stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 && stat(WideToString(buffer).c_str(), &temporary) == 0 &&
-         holder.st_dev == temporary.st_dev && holder.st_ino == temporary.st_ino;
+  return stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 &&
+         stat(WideToString(buffer).c_str(), &temporary) == 0 && holder.st_dev == temporary.st_dev &&
+         holder.st_ino == temporary.st_ino;
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ std::wstring StringToWide(const String& text) {
   return out;
 }
 
-String WideToString(const wchar_t* text) {
-  return text == nullptr ? String() : WideToString(std::wstring(text));
-}
+String WideToString(const wchar_t* text) { return text == nullptr ? String() : WideToString(std::wstring(text)); }
 
 String WideToString(const std::wstring& text) {
   String out;
@@ -266,9 +264,8 @@ std::vector<String> SplitCommandLine(const String& line) {
 
 }  // namespace
 
-BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
-                    BOOL, DWORD, void* environment, LPCWSTR currentDirectory, STARTUPINFOW*,
-                    PROCESS_INFORMATION* info) {
+BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*, BOOL,
+                    DWORD, void* environment, LPCWSTR currentDirectory, STARTUPINFOW*, PROCESS_INFORMATION* info) {
   if (info == nullptr || environment != nullptr) return Fail(EINVAL), FALSE;
   std::vector<String> args = SplitCommandLine(WideToString(commandLine));
   String program = applicationName != nullptr ? WideToString(applicationName) : String();

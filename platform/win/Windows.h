@@ -88,8 +88,8 @@ class ShellText {
 // non-empty `directory` becomes the handler's working folder. Returns a value greater than 32
 // when the handler was started, 2 when it could not be (ERROR_FILE_NOT_FOUND).
 // With a hook set (tests), the hook receives `file` and nothing is started; the result is 42.
-HINSTANCE ShellExecuteW(HWND owner, ShellText verb, ShellText file, ShellText parameters,
-                        ShellText directory, int showCommand);
+HINSTANCE ShellExecuteW(HWND owner, ShellText verb, ShellText file, ShellText parameters, ShellText directory,
+                        int showCommand);
 
 // Test seam: nullptr restores the real launch.
 using ShellExecuteHook = std::function<void(const String& file)>;
@@ -182,9 +182,8 @@ struct PROCESS_INFORMATION {
 // is running; FALSE when it could not be started (missing, not executable, bad folder), with
 // GetLastError telling why.
 BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAttributes,
-                    SECURITY_ATTRIBUTES* threadAttributes, BOOL inheritHandles, DWORD creationFlags,
-                    void* environment, LPCWSTR currentDirectory, STARTUPINFOW* startupInfo,
-                    PROCESS_INFORMATION* info);
+                    SECURITY_ATTRIBUTES* threadAttributes, BOOL inheritHandles, DWORD creationFlags, void* environment,
+                    LPCWSTR currentDirectory, STARTUPINFOW* startupInfo, PROCESS_INFORMATION* info);
 
 // Waits until the process (or its thread) behind `handle` has ended or `milliseconds` have passed
 // (INFINITE: no limit). Returns WAIT_OBJECT_0, WAIT_TIMEOUT, or WAIT_FAILED for a bad handle.

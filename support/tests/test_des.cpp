@@ -138,7 +138,8 @@ TEST(DESDecryptHex, ReadsChunksPadsBlocksAndCutsAtTheFirstZero) {
   std::string lower = hex;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::string mixed = hex;
-  for (size_t i = 0; i < mixed.size(); i += 3) mixed[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(mixed[i])));
+  for (size_t i = 0; i < mixed.size(); i += 3)
+    mixed[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(mixed[i])));
 
   struct Case {
     const char* what;

@@ -54,8 +54,8 @@ TEST(ModuleResources, FoundByNameAndTypeInAnyLetterCase) {
     bool found;
   };
   const Case cases[] = {
-      {"ResBuild", "mdb", true}, {"RESBUILD", "MDB", true}, {"resbuild", "Mdb", true},
-      {"Images", "exe", true},   {"empty", "bin", true},    {"ResBuild", "exe", false},
+      {"ResBuild", "mdb", true}, {"RESBUILD", "MDB", true},   {"resbuild", "Mdb", true},
+      {"Images", "exe", true},   {"empty", "bin", true},      {"ResBuild", "exe", false},
       {"ResBuil", "mdb", false}, {"ResBuildX", "mdb", false}, {"", "", false},
   };
   for (const Case& c : cases)

@@ -14,7 +14,6 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,8 +62,8 @@ QImage Banner(int w, int h, const QString& title, const QString& subtitle, int h
   sky.setColorAt(1, QColor::fromHsv(hue, 110, 200));
   p.fillRect(image.rect(), sky);
   for (int i = 0; i < 7; ++i)
-    DrawLeaf(p, QPointF(w - h * 0.35 - i * h * 0.42, h * (0.3 + 0.08 * (i % 3))), h * 0.55,
-             -30 + i * 23, QColor::fromHsv((hue + 20 * i) % 360, 120, 170, 150));
+    DrawLeaf(p, QPointF(w - h * 0.35 - i * h * 0.42, h * (0.3 + 0.08 * (i % 3))), h * 0.55, -30 + i * 23,
+             QColor::fromHsv((hue + 20 * i) % 360, 120, 170, 150));
   p.setPen(QColor::fromHsv(hue, 200, 70));
   p.setFont(TextFont(qMax(12, h * 2 / 7), true));
   p.drawText(QRect(h / 5, h / 10, w, h / 2), Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -116,8 +115,7 @@ int Run(int argc, char** argv) {
   auto arg = [&](int i) { return QString::fromUtf8(argv[i]); };
   if (command == "banner" && argc == 8)
     return Save(Banner(Number(argv[3]), Number(argv[4]), arg(5), arg(6), Number(argv[7])), arg(2)) ? 0 : 1;
-  if (command == "icon" && argc == 6)
-    return Save(Icon(Number(argv[3]), arg(4), Number(argv[5])), arg(2)) ? 0 : 1;
+  if (command == "icon" && argc == 6) return Save(Icon(Number(argv[3]), arg(4), Number(argv[5])), arg(2)) ? 0 : 1;
   if (command == "photo" && argc == 7)
     return Save(Photo(Number(argv[3]), Number(argv[4]), arg(5), Number(argv[6])), arg(2)) ? 0 : 1;
   if (command == "herbs" && argc == 7) {

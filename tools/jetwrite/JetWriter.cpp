@@ -15,9 +15,9 @@ constexpr size_t kPageSize = 4096;
 constexpr size_t kDataPageHeader = 14;  // data and long-value pages: rows' offsets start here
 constexpr int kMaxRowsPerPage = 255;    // a row pointer holds the row number in 8 bits
 constexpr size_t kMaxRowSize = kPageSize - kDataPageHeader - 2;
-constexpr size_t kMemoInlineMax = 1024;       // stored memo bytes kept inside the row
+constexpr size_t kMemoInlineMax = 1024;         // stored memo bytes kept inside the row
 constexpr size_t kLvalChunk = kMaxRowSize - 4;  // bytes of a chained long-value row after its link
-constexpr size_t kType0MapBytes = 64;  // the bitmap of a type-0 usage map: 512 pages from its start
+constexpr size_t kType0MapBytes = 64;           // the bitmap of a type-0 usage map: 512 pages from its start
 constexpr size_t kMapPageBits = (kPageSize - 4) * 8;
 constexpr size_t kTdefColumnsAt = 63;
 constexpr size_t kColumnEntrySize = 25;
@@ -55,7 +55,7 @@ std::string Utf16Bytes(const std::u16string& units) {
 struct Column {
   std::string name;
   uint8_t type;
-  uint16_t length;        // bytes in the fixed area, or the text's byte capacity, 0 for memo/ole
+  uint16_t length;  // bytes in the fixed area, or the text's byte capacity, 0 for memo/ole
   bool fixed;
   uint16_t fixedOffset;   // within the fixed area
   uint16_t varIndex;      // position among the variable columns
@@ -70,10 +70,20 @@ std::vector<Column> LayOut(const std::vector<std::pair<std::string, uint8_t>>& d
   for (size_t i = 0; i < defs.size(); ++i) {
     Column c{defs[i].first, defs[i].second, 0, false, 0, 0, 0, false};
     switch (c.type) {
-      case kLong: c.length = 4; c.fixed = true; break;
-      case kInt: c.length = 2; c.fixed = true; break;
-      case kText: c.length = static_cast<uint16_t>(textSizes[i] * 2); break;
-      default: c.length = 0; break;
+      case kLong:
+        c.length = 4;
+        c.fixed = true;
+        break;
+      case kInt:
+        c.length = 2;
+        c.fixed = true;
+        break;
+      case kText:
+        c.length = static_cast<uint16_t>(textSizes[i] * 2);
+        break;
+      default:
+        c.length = 0;
+        break;
     }
     if (c.fixed) {
       c.fixedOffset = fixedAt;
@@ -149,7 +159,10 @@ class FileWriter {
     p[0] = 0x01;
     p[1] = 0x01;
     if (lval) {
-      p[4] = 'L'; p[5] = 'V'; p[6] = 'A'; p[7] = 'L';
+      p[4] = 'L';
+      p[5] = 'V';
+      p[6] = 'A';
+      p[7] = 'L';
     } else {
       Put32(p, 4, owner);
     }
@@ -193,8 +206,10 @@ std::string BuildRow(const std::vector<Column>& cols, const std::vector<Cell>& c
   for (size_t i = 0; i < cols.size(); ++i) {
     varPart = varPart || !cols[i].fixed;
     if (i >= held) continue;
-    if (cols[i].fixed) fixedSize = std::max<size_t>(fixedSize, cols[i].fixedOffset + cols[i].length);
-    else ++varCount;
+    if (cols[i].fixed)
+      fixedSize = std::max<size_t>(fixedSize, cols[i].fixedOffset + cols[i].length);
+    else
+      ++varCount;
   }
   std::string row;
   Append16(row, static_cast<uint32_t>(held));
@@ -202,7 +217,8 @@ std::string BuildRow(const std::vector<Column>& cols, const std::vector<Cell>& c
   for (size_t i = 0; i < held; ++i) {
     if (!cols[i].fixed || cells[i].null) continue;
     uint64_t v = static_cast<uint64_t>(cells[i].number);
-    for (size_t b = 0; b < cols[i].length; ++b) fixed[cols[i].fixedOffset + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+    for (size_t b = 0; b < cols[i].length; ++b)
+      fixed[cols[i].fixedOffset + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
   }
   row += fixed;
   std::vector<uint32_t> varOffsets;
@@ -322,7 +338,8 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
     const std::vector<Value>& values = rows[r];
     if (values.size() != cols.size())
       throw std::runtime_error("table \"" + name + "\", row " + std::to_string(r + 1) + ": " +
-                               std::to_string(values.size()) + " values for " + std::to_string(cols.size()) + " fields");
+                               std::to_string(values.size()) + " values for " + std::to_string(cols.size()) +
+                               " fields");
     std::vector<Cell> cells(cols.size());
     for (size_t i = 0; i < cols.size(); ++i) {
       const Value& v = values[i];
@@ -333,14 +350,16 @@ Written WriteTable(FileWriter& w, size_t tdefPage, const std::string& name, bool
       cell.null = false;
       const Column& c = cols[i];
       if (c.fixed) {
-        if (!std::holds_alternative<int64_t>(*v)) throw std::runtime_error(Where(name, r, c.name) + ": a number is expected");
+        if (!std::holds_alternative<int64_t>(*v))
+          throw std::runtime_error(Where(name, r, c.name) + ": a number is expected");
         int64_t n = std::get<int64_t>(*v);
         bool fits = c.type == kLong ? (n >= INT32_MIN && n <= INT32_MAX) : (n >= INT16_MIN && n <= INT16_MAX);
         if (!fits) throw std::runtime_error(Where(name, r, c.name) + ": " + std::to_string(n) + " is out of range");
         cell.number = n;
         continue;
       }
-      if (!std::holds_alternative<std::string>(*v)) throw std::runtime_error(Where(name, r, c.name) + ": a text is expected");
+      if (!std::holds_alternative<std::string>(*v))
+        throw std::runtime_error(Where(name, r, c.name) + ": a text is expected");
       std::u16string units;
       try {
         if (c.type != kOle) units = Utf8ToUtf16(std::get<std::string>(*v));
@@ -528,8 +547,10 @@ std::string WriteDatabase(const std::vector<TableDef>& tables) {
     std::vector<std::pair<std::string, uint8_t>> defs;
     std::vector<int> sizes;
     for (const FieldDef& f : t.fields) {
-      uint8_t type = f.type == FieldType::Long ? kLong : f.type == FieldType::Integer ? kInt
-                     : f.type == FieldType::Text ? kText : kMemo;
+      uint8_t type = f.type == FieldType::Long      ? kLong
+                     : f.type == FieldType::Integer ? kInt
+                     : f.type == FieldType::Text    ? kText
+                                                    : kMemo;
       defs.emplace_back(f.name, type);
       sizes.push_back(f.size);
     }
@@ -554,7 +575,8 @@ std::string WriteDatabase(const std::vector<TableDef>& tables) {
   catalogRows.push_back(catalogRow(2, "MSysObjects", INT32_MIN, ""));  // flag 0x80000000: system
   for (size_t i = 0; i < written.size(); ++i)
     catalogRows.push_back(catalogRow(written[i].tdefPage, written[i].name, 0, tables[i].properties));
-  Written catalog = WriteTable(w, catalogTdef, "MSysObjects", true, LayOut(catalogDefs, catalogSizes), catalogSizes, catalogRows);
+  Written catalog =
+      WriteTable(w, catalogTdef, "MSysObjects", true, LayOut(catalogDefs, catalogSizes), catalogSizes, catalogRows);
 
   // Usage maps: two rows per table (used pages, pages with free space) on pages of no table.
   std::vector<Written*> all;

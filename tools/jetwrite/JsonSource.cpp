@@ -27,7 +27,8 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
     throw std::runtime_error(std::string("invalid JSON: ") + e.what());
   }
   OnlyMembers(doc, {"tables"}, "the source");
-  if (!doc.contains("tables") || !doc["tables"].is_array()) throw std::runtime_error("the source: \"tables\" must be a list");
+  if (!doc.contains("tables") || !doc["tables"].is_array())
+    throw std::runtime_error("the source: \"tables\" must be a list");
 
   std::vector<TableDef> tables;
   for (const json& jt : doc["tables"]) {
@@ -36,7 +37,8 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
     TableDef t;
     t.name = jt["name"].get<std::string>();
     const std::string where = "table \"" + t.name + "\"";
-    if (!jt.contains("fields") || !jt["fields"].is_array()) throw std::runtime_error(where + ": \"fields\" must be a list");
+    if (!jt.contains("fields") || !jt["fields"].is_array())
+      throw std::runtime_error(where + ": \"fields\" must be a list");
     std::vector<std::string> ciphers;
     for (const json& jf : jt["fields"]) {
       OnlyMembers(jf, {"name", "type", "size", "cipher", "addedAfter", "deleted"}, where + ", a field");
@@ -45,11 +47,16 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
       f.name = jf["name"].get<std::string>();
       const std::string fwhere = where + ", field \"" + f.name + "\"";
       std::string type = jf.value("type", "");
-      if (type == "long") f.type = FieldType::Long;
-      else if (type == "integer") f.type = FieldType::Integer;
-      else if (type == "text") f.type = FieldType::Text;
-      else if (type == "memo") f.type = FieldType::Memo;
-      else throw std::runtime_error(fwhere + ": unknown type \"" + type + "\"");
+      if (type == "long")
+        f.type = FieldType::Long;
+      else if (type == "integer")
+        f.type = FieldType::Integer;
+      else if (type == "text")
+        f.type = FieldType::Text;
+      else if (type == "memo")
+        f.type = FieldType::Memo;
+      else
+        throw std::runtime_error(fwhere + ": unknown type \"" + type + "\"");
       if (jf.contains("size")) {
         if (f.type != FieldType::Text || !jf["size"].is_number_integer())
           throw std::runtime_error(fwhere + ": \"size\" is a whole number, for text fields only");
@@ -94,7 +101,8 @@ std::vector<TableDef> ReadJsonSource(const std::string& text, const std::map<std
           if (it == jr.end() || it->is_null()) {
             row.emplace_back(std::nullopt);
           } else if (f.type == FieldType::Long || f.type == FieldType::Integer) {
-            if (!it->is_number_integer()) throw std::runtime_error(rwhere + ", field \"" + f.name + "\": a whole number is expected");
+            if (!it->is_number_integer())
+              throw std::runtime_error(rwhere + ", field \"" + f.name + "\": a whole number is expected");
             row.emplace_back(it->get<int64_t>());
           } else if (it->is_object() && !ciphers[i].empty()) {
             // {"stored": "..."}: the text stands in the file as written, not enciphered (for

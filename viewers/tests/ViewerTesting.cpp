@@ -1,11 +1,12 @@
 #include "ViewerTesting.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 #include "SysUtils.h"
 #include "TestHooks.h"
@@ -116,8 +117,10 @@ void ExpectPlacements(TForm* form, const std::vector<Placement>& placements) {
 }
 
 void CloseMainWindow(TForm* form, TButton* exitButton, CloseWay way) {
-  if (way == CloseWay::ExitButton) ClickControl(exitButton);
-  else form->Widget()->window()->close();
+  if (way == CloseWay::ExitButton)
+    ClickControl(exitButton);
+  else
+    form->Widget()->window()->close();
   ProcessMessagesFor(20);
 }
 

@@ -2,10 +2,9 @@
 // books, repeated jumps, edited texts, keyboard choices.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <QApplication>
 #include <QTest>
+#include <cstring>
 
 #include "BookViewer.h"
 #include "SysUtils.h"

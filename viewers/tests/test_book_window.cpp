@@ -19,8 +19,8 @@ struct BookWindow {
   const char* bookPage;
   const char* brandLabel;  // Label1's caption; nullptr: the window has no Label1
   std::vector<Placement> placements;
-  Placement introFilled;                // the introduction page in view
-  std::vector<Placement> bookFilled;    // the book page in view
+  Placement introFilled;              // the introduction page in view
+  std::vector<Placement> bookFilled;  // the book page in view
 };
 
 const BookWindow kWindows[] = {
@@ -117,10 +117,10 @@ TEST(BookWindow, MatchesItsDefinition) {
     const char* name;
     int height;
   };
-  for (const FontCase& f : {FontCase{"Form1", Form1->Font(), "宋体", -13},
-                            FontCase{"Memo1", Form1->Memo1->Font(), "宋体", -16},
-                            FontCase{"ListBox1", Form1->ListBox1->Font(), "微软雅黑", -19},
-                            FontCase{"Memo2", Form1->Memo2->Font(), "微软雅黑", -16}}) {
+  for (const FontCase& f :
+       {FontCase{"Form1", Form1->Font(), "宋体", -13}, FontCase{"Memo1", Form1->Memo1->Font(), "宋体", -16},
+        FontCase{"ListBox1", Form1->ListBox1->Font(), "微软雅黑", -19},
+        FontCase{"Memo2", Form1->Memo2->Font(), "微软雅黑", -16}}) {
     EXPECT_EQ(f.font->Name(), f.name) << f.control;
     EXPECT_EQ(f.font->Height(), f.height) << f.control;
   }

@@ -32,8 +32,15 @@ struct Viewer {
 };
 
 const Viewer kViewers[] = {
-    {"Zendrel", "常用Zendrel200配方制法", "Zendrel200", "/?v=Zendrel2001.02", {{"Button2", build_settings::kUpdateHost}}},
-    {"Ilvarro", nullptr, "Ilvarro", "/?v=Ilvarro1.01.20200929",
+    {"Zendrel",
+     "常用Zendrel200配方制法",
+     "Zendrel200",
+     "/?v=Zendrel2001.02",
+     {{"Button2", build_settings::kUpdateHost}}},
+    {"Ilvarro",
+     nullptr,
+     "Ilvarro",
+     "/?v=Ilvarro1.01.20200929",
      {{"Button2", build_settings::kUpdateHost}, {"Label1", build_settings::kMakerHost}}},
     // Fennoch's update button opens the maker's site.
     {"Fennoch", nullptr, "Fennoch", "/?v=Fennoch1.02", {{"Button2", build_settings::kMakerHost}}},

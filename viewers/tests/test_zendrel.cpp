@@ -1,6 +1,5 @@
 // Zendrel's window and recipe pages (its start-up, links and close paths: test_viewer_start.cpp).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QTest>

@@ -15,7 +15,6 @@
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
-
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -83,9 +82,12 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 std::string Quoted(const std::string& text) {
   std::string out = "'";
   for (char c : text) {
-    if (c == '\'') out += "''";
-    else if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a definition string");
-    else out += c;
+    if (c == '\'')
+      out += "''";
+    else if (static_cast<unsigned char>(c) < 0x20)
+      Fail("control character in a definition string");
+    else
+      out += c;
   }
   return out + "'";
 }
@@ -140,10 +142,14 @@ int MakeDefinition(int argc, char** argv) {
 std::string Html(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }

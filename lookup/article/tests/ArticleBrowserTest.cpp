@@ -5,7 +5,6 @@
 // The test program's own folder is the program folder: each case starts without "data.mdb" and
 // "Temp" there, and copies a fixture database in when it needs one.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -141,7 +140,8 @@ TEST_F(ArticleBrowser, TheWindowShowsItsPagesControlsAndPanels) {
   EXPECT_EQ(label5->Caption(), "官方网站：Corvath " + String(build_settings::kMakerHost));
   EXPECT_EQ(Form1->Timer_YanShiGuanBi->Interval(), 2000u);
   std::vector<int> widths;
-  for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i) widths.push_back(Form1->StatusBar1->Panels(i)->Width());
+  for (int i = 0; i < Form1->StatusBar1->Panels()->Count(); ++i)
+    widths.push_back(Form1->StatusBar1->Panels(i)->Width());
   EXPECT_EQ(widths, kProgram.panelWidths);
   ExpectWindowDefinition(Form1);
   SaveWindowPicture(Form1, kProgram.title);
@@ -582,9 +582,9 @@ TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
   struct Case {
     const char* what;
     std::function<void()> plant;
-    std::vector<String> clicks;  // articles clicked, in order
-    String shown;                // the article whose page the view shows at the end ("": welcome page)
-    bool recovers;               // the start runs the recovery path
+    std::vector<String> clicks;    // articles clicked, in order
+    String shown;                  // the article whose page the view shows at the end ("": welcome page)
+    bool recovers;                 // the start runs the recovery path
     std::vector<std::string> own;  // the program's own names in this case
   };
   const std::vector<std::string> programs = {"data.mdb", "Temp"};
@@ -594,28 +594,40 @@ TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
          UseFixture("articles");
          write(Folder() / "temp" / "notes.txt", "the user's notes");
        },
-       {}, "", false, programs},
+       {},
+       "",
+       false,
+       programs},
       {"a folder TEMP of the user's holding a file of the page's name",
        [&] {
          UseFixture("articles");
          write(Folder() / "TEMP" / "notes.txt", "the user's notes");
          write(Folder() / "TEMP" / page, "the user's page");
        },
-       {"感冒"}, "感冒", false, programs},
+       {"感冒"},
+       "感冒",
+       false,
+       programs},
       {"Temp a link to a folder holding a file of the page's name",
        [&] {
          UseFixture("articles");
          write(outside / page, "the user's page");
          fs::create_directory_symlink(outside, Folder() / "Temp");
        },
-       {"头痛", "感冒"}, "", false, {"data.mdb"}},
+       {"头痛", "感冒"},
+       "",
+       false,
+       {"data.mdb"}},
       {"Temp a dangling link",
        [&] {
          UseFixture("articles");
          fs::create_directories(outside);
          fs::create_directory_symlink(outside / "pages", Folder() / "Temp");
        },
-       {"感冒"}, "", false, {"data.mdb"}},
+       {"感冒"},
+       "",
+       false,
+       {"data.mdb"}},
       {"a page file in the page folder a link to a file elsewhere",
        [&] {
          UseFixture("articles");
@@ -623,20 +635,33 @@ TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
          fs::create_directories(Folder() / "Temp");
          fs::create_symlink(outside / "mine.htm", Folder() / "Temp" / page);
        },
-       {"头痛", "感冒"}, "头痛", false, programs},
+       {"头痛", "感冒"},
+       "头痛",
+       false,
+       programs},
       {"both data.mdb and Data.mdb, the second no database",
        [&] {
          UseFixture("articles");
          write(Folder() / "Data.mdb", "the user's, no database");
        },
-       {"感冒"}, "感冒", false, programs},
+       {"感冒"},
+       "感冒",
+       false,
+       programs},
       {"both data.mdb and Data.mdb, the first no database",
        [&] {
          write(Folder() / "data.mdb", "damaged");
          UseFixture("articles", "Data.mdb");
        },
-       {}, "", true, programs},
-      {"only DATA.MDB, no database", [&] { write(Folder() / "DATA.MDB", "the user's, no database"); }, {}, "", true,
+       {},
+       "",
+       true,
+       programs},
+      {"only DATA.MDB, no database",
+       [&] { write(Folder() / "DATA.MDB", "the user's, no database"); },
+       {},
+       "",
+       true,
        programs},
   };
   for (const Case& c : cases) {
@@ -652,7 +677,8 @@ TEST_F(ArticleBrowser, TheUsersFilesBesideTheProgramAreNeverTouched) {
       EXPECT_EQ(Keys(), (std::vector<long long>{5, 4, 3, 2, 1}));
     }
     for (const String& title : c.clicks) ClickArticle(title);
-    EXPECT_EQ(Form1->WebBrowser1->LocationURL(), c.shown.empty() ? String(kWelcome) : "file://" + PagePath(c.shown).string());
+    EXPECT_EQ(Form1->WebBrowser1->LocationURL(),
+              c.shown.empty() ? String(kWelcome) : "file://" + PagePath(c.shown).string());
     if (!c.shown.empty()) {
       EXPECT_FALSE(fs::is_symlink(PagePath(c.shown)));
       EXPECT_EQ(ReadBytes(PagePath(c.shown)).rfind("<style>\r\n", 0), 0u);

@@ -36,7 +36,9 @@ TEST(PageName, MakesTitlesSafeAsFileNames) {
       {"...", "_."},
       {"....", "__"},
       {"..\\..\\Windows", "_\x5f_\x5fWindows"},
-      {"../../etc/passwd", "_\x5f_\x5f" "etc_passwd"},
+      {"../../etc/passwd",
+       "_\x5f_\x5f"
+       "etc_passwd"},
       {"a.b", "a.b"},
       {"", ""},
       // "/" and "." around two dots: the separators go first, then the dots.
@@ -55,7 +57,7 @@ TEST(PageName, ShortensTooLongTitlesOnWholeCharacters) {
   for (int i = 0; i < 100; ++i) title += "脉";
   const String name = PageName(title);
   EXPECT_LE(name.size() + 4, kMaxPageFileName);
-  EXPECT_EQ(name.size() % 3, 0u);                      // no character cut in half
+  EXPECT_EQ(name.size() % 3, 0u);                            // no character cut in half
   EXPECT_EQ(name.size(), 3 * ((kMaxPageFileName - 4) / 3));  // as many as fit
   EXPECT_EQ(title.substr(0, name.size()), name);
 

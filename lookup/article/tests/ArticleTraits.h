@@ -7,11 +7,11 @@
 #include "System.h"
 
 struct ArticleTraits {
-  String title;          // the definition's caption and the product code
-  String version;        // Edit_SoftVer's text in the definition
+  String title;                  // the definition's caption and the product code
+  String version;                // Edit_SoftVer's text in the definition
   std::vector<int> panelWidths;  // the status bar's panels
-  String keyField;       // Article's first field
-  String updateMessage;  // shown before the update page
+  String keyField;               // Article's first field
+  String updateMessage;          // shown before the update page
   // The page text of the fixture article "感冒", whose deciphered text is
   // "【病因】#外感风寒#【治法】解表", after the program's rewrites.
   String rewrittenCold;

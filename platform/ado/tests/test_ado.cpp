@@ -1,7 +1,6 @@
 // The database components over real Jet files written by our writer: values read back whole,
 // the programs' statements, parameters, the static cursor, editing and the grid's notifications.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <fstream>
@@ -9,11 +8,11 @@
 #include <memory>
 
 #include "ADODB.h"
-#include "SysUtils.h"
 #include "JetFixture.h"
 #include "JetReader.h"
 #include "JetText.h"
 #include "SqlLike.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -61,14 +60,17 @@ TEST(AdoRead, ValuesComeBackWholeWithNullApartFromEmpty) {
   TempFolder dir;
   // Memos stored inline, in one long-value row, and chained over many pages; text at full size;
   // a character outside the BMP; CR LF kept.
-  const std::vector<std::string> memos = {
-      "first line\r\nsecond line", Repeat("中", 400), Repeat("ab", 1500), Repeat("长文本", 20000) + "尾",
-      "𠀀 outside the BMP", ""};
+  const std::vector<std::string> memos = {"first line\r\nsecond line",    Repeat("中", 400),    Repeat("ab", 1500),
+                                          Repeat("长文本", 20000) + "尾", "𠀀 outside the BMP", ""};
   jet::TableDef t{"data",
-                  {{"编号", FieldType::Long}, {"标题", FieldType::Text, 10}, {"内容", FieldType::Memo}, {"次序", FieldType::Integer}},
+                  {{"编号", FieldType::Long},
+                   {"标题", FieldType::Text, 10},
+                   {"内容", FieldType::Memo},
+                   {"次序", FieldType::Integer}},
                   {}};
   for (size_t i = 0; i < memos.size(); ++i)
-    t.rows.push_back({Num(static_cast<int64_t>(i) - 2), Txt(Repeat("题", i % 2 ? 10 : 1)), Txt(memos[i]), Num(-32768 + i)});
+    t.rows.push_back(
+        {Num(static_cast<int64_t>(i) - 2), Txt(Repeat("题", i % 2 ? 10 : 1)), Txt(memos[i]), Num(-32768 + i)});
   t.rows.push_back({kNull, Txt(""), kNull, kNull});
   t.rows.push_back({Num(2147483647), kNull, Txt(""), Num(32767)});
   Db db(dir.WriteDatabase("v.mdb", {t}));
@@ -99,9 +101,14 @@ TEST(AdoRead, ValuesComeBackWholeWithNullApartFromEmpty) {
 
 TEST(AdoRead, TablesKeepTheirFieldAndRowOrderAndNumbersSortAsNumbers) {
   TempFolder dir;
-  jet::TableDef article{"Article", {{"id", FieldType::Long}, {"标题", FieldType::Text}, {"内容", FieldType::Memo}, {"ClassName", FieldType::Text}}, {}};
-  for (int64_t id : {9, 10, 2, 100, 1}) article.rows.push_back({Num(id), Txt("文章" + std::to_string(id)), Txt("正文"), Txt(",1,")});
-  jet::TableDef cls{"Class", {{"Classid", FieldType::Long}, {"ClassName", FieldType::Text}, {"ClassIDPath", FieldType::Text}}, {}};
+  jet::TableDef article{
+      "Article",
+      {{"id", FieldType::Long}, {"标题", FieldType::Text}, {"内容", FieldType::Memo}, {"ClassName", FieldType::Text}},
+      {}};
+  for (int64_t id : {9, 10, 2, 100, 1})
+    article.rows.push_back({Num(id), Txt("文章" + std::to_string(id)), Txt("正文"), Txt(",1,")});
+  jet::TableDef cls{
+      "Class", {{"Classid", FieldType::Long}, {"ClassName", FieldType::Text}, {"ClassIDPath", FieldType::Text}}, {}};
   cls.rows = {{Num(3), Txt("内科"), Txt(",1,")}, {Num(1), Txt("外科"), Txt(",2,")}};
   Db db(dir.WriteDatabase("o.mdb", {article, cls}));
 
@@ -127,7 +134,8 @@ struct StatementCase {
 
 jet::TableDef TitledTable(const std::string& name, const std::vector<std::string>& fields) {
   jet::TableDef t{name, {{fields[0], FieldType::Long}}, {}};
-  for (size_t i = 1; i < fields.size(); ++i) t.fields.push_back({fields[i], i == 1 ? FieldType::Text : FieldType::Memo});
+  for (size_t i = 1; i < fields.size(); ++i)
+    t.fields.push_back({fields[i], i == 1 ? FieldType::Text : FieldType::Memo});
   return t;
 }
 
@@ -143,19 +151,28 @@ std::vector<StatementCase> StatementCases() {
   varnel.rows = {{Num(1), Txt("百会"), Txt("头顶"), Txt("A1B2"), Txt("1.jpg")},
                  {Num(2), Txt("风池"), Txt("百会之下"), Txt("C3D4"), kNull},
                  {Num(3), kNull, kNull, kNull, kNull}};
-  jet::TableDef osmyra = TitledTable("db", {"编号", "图像", "中药名", "中药分类", "拼音", "别名", "药部", "性味", "归经", "功能", "用法", "禁忌"});
-  osmyra.rows = {{Num(1), Txt("1"), Txt("人参"), Txt("补虚药"), Txt("renshen"), Txt("棒槌"), Txt("根"), Txt("甘"), Txt("脾"), Txt("A0"), Txt("B0"), Txt("C0")},
-                 {Num(2), Txt("2"), Txt("黄芪"), Txt("补虚药"), Txt("huangqi"), kNull, Txt("根"), Txt("甘"), Txt("肺"), Txt("A1"), Txt("B1"), Txt("C1")},
-                 {Num(3), Txt("3"), Txt("当归"), Txt("补血药"), Txt("danggui"), Txt("人参伴"), Txt("根"), Txt("辛"), Txt("肝"), Txt("A2"), Txt("B2"), Txt("C2")}};
+  jet::TableDef osmyra = TitledTable(
+      "db", {"编号", "图像", "中药名", "中药分类", "拼音", "别名", "药部", "性味", "归经", "功能", "用法", "禁忌"});
+  osmyra.rows = {{Num(1), Txt("1"), Txt("人参"), Txt("补虚药"), Txt("renshen"), Txt("棒槌"), Txt("根"), Txt("甘"),
+                  Txt("脾"), Txt("A0"), Txt("B0"), Txt("C0")},
+                 {Num(2), Txt("2"), Txt("黄芪"), Txt("补虚药"), Txt("huangqi"), kNull, Txt("根"), Txt("甘"), Txt("肺"),
+                  Txt("A1"), Txt("B1"), Txt("C1")},
+                 {Num(3), Txt("3"), Txt("当归"), Txt("补血药"), Txt("danggui"), Txt("人参伴"), Txt("根"), Txt("辛"),
+                  Txt("肝"), Txt("A2"), Txt("B2"), Txt("C2")}};
   jet::TableDef pelvane = TitledTable("data", {"编号", "药名", "药性"});
-  pelvane.rows = {{Num(1), Txt("甘草"), Txt("性平")}, {Num(2), Txt("附子"), Txt("性热，有毒")}, {Num(3), Txt("平贝"), kNull}};
-  jet::TableDef trevask = TitledTable("data", {"编号", "方名", "出处", "分类", "组成", "方诀", "功用", "主治", "用法", "禁忌", "方解", "化裁", "附方", "附注", "文献"});
+  pelvane.rows = {
+      {Num(1), Txt("甘草"), Txt("性平")}, {Num(2), Txt("附子"), Txt("性热，有毒")}, {Num(3), Txt("平贝"), kNull}};
+  jet::TableDef trevask = TitledTable("data", {"编号", "方名", "出处", "分类", "组成", "方诀", "功用", "主治", "用法",
+                                               "禁忌", "方解", "化裁", "附方", "附注", "文献"});
   for (int64_t i = 1; i <= 3; ++i) {
     std::vector<jet::Value> row = {Num(i), Txt("方" + std::to_string(i))};
     for (int f = 2; f < 15; ++f) row.push_back(Txt(f == 7 && i == 3 ? "主治头痛" : "字段"));
     trevask.rows.push_back(row);
   }
-  jet::TableDef article{"Article", {{"编号", FieldType::Long}, {"标题", FieldType::Text}, {"内容", FieldType::Memo}, {"ClassName", FieldType::Text}}, {}};
+  jet::TableDef article{
+      "Article",
+      {{"编号", FieldType::Long}, {"标题", FieldType::Text}, {"内容", FieldType::Memo}, {"ClassName", FieldType::Text}},
+      {}};
   article.rows = {{Num(1), Txt("春季养生"), Txt("正文一"), Txt(",1,3,")},
                   {Num(2), Txt("夏季养生"), Txt("正文二"), Txt(",1,")},
                   {Num(12), Txt("秋季进补"), Txt("正文三"), Txt(",2,13,")},
@@ -163,24 +180,50 @@ std::vector<StatementCase> StatementCases() {
   return {
       {"full list", plain, "Select 编号,标题,内容 from data", {}, {"1", "2", "10", "3", "4"}},
       {"search title or text", plain, "Select * from data where 标题 like :P or 内容 like :P ", "%风湿%", {"1", "2"}},
-      {"search blank pattern matches any text", plain, "Select * from data where 标题 like :P or 内容 like :P ", "%%", {"1", "2", "10", "3", "4"}},
+      {"search blank pattern matches any text",
+       plain,
+       "Select * from data where 标题 like :P or 内容 like :P ",
+       "%%",
+       {"1", "2", "10", "3", "4"}},
       {"null text never matches", plain, "Select * from data where 内容 like :P ", "%%", {"1", "2", "10", "4"}},
-      {"quotes are plain characters", plain, "Select * from data where 标题 like :P or 内容 like :P ", "%' or '1'='1%", {}},
+      {"quotes are plain characters",
+       plain,
+       "Select * from data where 标题 like :P or 内容 like :P ",
+       "%' or '1'='1%",
+       {}},
       {"quoted title found", plain, "Select * from data where 标题 like :P or 内容 like :P ", "%O'Neil \"%", {"4"}},
       {"reload", plain, "Select * from data", {}, {"1", "2", "10", "3", "4"}},
       {"varnel list", varnel, "Select 编号,标题,内容1,内容2,图片 from data", {}, {"1", "2", "3"}},
       {"varnel exact", varnel, "Select * from data where 标题 like :P ", "%百会%", {"1"}},
       {"varnel fuzzy", varnel, "Select * from data where 标题 like :P or 内容1 like :P ", "%百会%", {"1", "2"}},
-      {"osmyra search", osmyra,
-       "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db where 中药名 like :P  or 别名 like :P or 功能 like :P or 中药分类 like :P ",
-       "%人参%", {"1", "3"}},
-      {"osmyra cipher text compared as stored", osmyra,
-       "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db where 中药名 like :P  or 别名 like :P or 功能 like :P or 中药分类 like :P ",
-       "%a1%", {"2"}},
+      {"osmyra search",
+       osmyra,
+       "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db where 中药名 like :P  or 别名 "
+       "like :P or 功能 like :P or 中药分类 like :P ",
+       "%人参%",
+       {"1", "3"}},
+      {"osmyra cipher text compared as stored",
+       osmyra,
+       "Select 编号,图像,中药名,中药分类,拼音,别名,药部,性味,归经,功能,用法,禁忌 from db where 中药名 like :P  or 别名 "
+       "like :P or 功能 like :P or 中药分类 like :P ",
+       "%a1%",
+       {"2"}},
       {"pelvane search", pelvane, "Select * from data where 药名 like :P or 药性 like :P ", "%平%", {"1", "3"}},
-      {"trevask search", trevask, "Select * from data where 方名 like :P or 功用 like :P or 主治 like :P ", "%头痛%", {"3"}},
-      {"trevask list", trevask, "Select 编号,方名,出处,分类,组成,方诀,功用,主治,用法,禁忌,方解,化裁,附方,附注,文献 from data", {}, {"1", "2", "3"}},
-      {"tolvery newest first", article, "Select 编号,标题,内容 from Article order by 编号 desc", {}, {"12", "3", "2", "1"}},
+      {"trevask search",
+       trevask,
+       "Select * from data where 方名 like :P or 功用 like :P or 主治 like :P ",
+       "%头痛%",
+       {"3"}},
+      {"trevask list",
+       trevask,
+       "Select 编号,方名,出处,分类,组成,方诀,功用,主治,用法,禁忌,方解,化裁,附方,附注,文献 from data",
+       {},
+       {"1", "2", "3"}},
+      {"tolvery newest first",
+       article,
+       "Select 编号,标题,内容 from Article order by 编号 desc",
+       {},
+       {"12", "3", "2", "1"}},
       {"article title search", article, "Select * from Article where 标题 like :P ", "%养生%", {"1", "2"}},
       {"category filter", article, "Select * from Article where ClassName like :P", "%,1,%", {"1", "2"}},
       {"category miss", article, "Select * from Article where ClassName like :P", "%,9,%", {}},
@@ -325,7 +368,8 @@ TEST(AdoConnection, OpensOnFirstUseFindsTheFileInAnyCaseAndClosesItsQueries) {
 TEST(AdoConnection, ConnectionStringIsParsedIntoKeysAndTheProviderChecked) {
   TComponent owner(nullptr);
   auto* c = new TADOConnection(&owner);
-  c->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0; Data Source = \"C:\\a;b.mdb\" ;Persist Security Info=False");
+  c->SetConnectionString(
+      "Provider=Microsoft.Jet.OLEDB.4.0; Data Source = \"C:\\a;b.mdb\" ;Persist Security Info=False");
   EXPECT_EQ(c->ConnectionStringValue("data source"), "C:\\a;b.mdb");
   EXPECT_EQ(c->ConnectionStringValue("Persist Security Info"), "False");
   EXPECT_EQ(c->ConnectionStringValue("User ID"), "");
@@ -518,14 +562,30 @@ TEST(AdoLike, FollowsSqliteRulesWithTheFastFormAlike) {
     bool match;
   };
   const Case cases[] = {
-      {"%风湿%", "治风湿痛", true},     {"%风湿%", "风", false},          {"%%", "", true},
-      {"%%", "x", true},                {"%", "", true},                  {"%abc%", "xxABCxx", true},
-      {"%ABC%", "xxabcxx", true},       {"%Ａ%", "ａ", false},            {"%a_c%", "xxabcxx", true},
-      {"a_c", "a中c", true},            {"a_c", "a中中c", false},         {"a__c", "a中中c", true},
-      {"_", "中", true},                {"_", "", false},                 {"a%b%c", "a11b22c", true},
-      {"a%b%c", "a11b22", false},       {"a%b%c", "abcbc", true},         {"%b", "abab", true},
-      {"b%", "abab", false},            {"百会", "百会", true},           {"百会", "百会穴", false},
-      {"%' or '1'='1%", "x' or '1'='1y", true}, {"%[%", "a[b", true},    {"%关键词%", "", false},
+      {"%风湿%", "治风湿痛", true},
+      {"%风湿%", "风", false},
+      {"%%", "", true},
+      {"%%", "x", true},
+      {"%", "", true},
+      {"%abc%", "xxABCxx", true},
+      {"%ABC%", "xxabcxx", true},
+      {"%Ａ%", "ａ", false},
+      {"%a_c%", "xxabcxx", true},
+      {"a_c", "a中c", true},
+      {"a_c", "a中中c", false},
+      {"a__c", "a中中c", true},
+      {"_", "中", true},
+      {"_", "", false},
+      {"a%b%c", "a11b22c", true},
+      {"a%b%c", "a11b22", false},
+      {"a%b%c", "abcbc", true},
+      {"%b", "abab", true},
+      {"b%", "abab", false},
+      {"百会", "百会", true},
+      {"百会", "百会穴", false},
+      {"%' or '1'='1%", "x' or '1'='1y", true},
+      {"%[%", "a[b", true},
+      {"%关键词%", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ado::LikeMatch(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
 }

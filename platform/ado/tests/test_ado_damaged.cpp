@@ -1,11 +1,10 @@
 // Files that are not sound Jet 4.0 databases: each fails the open with a clear exception, quickly,
 // and the program goes on (the reading runs in a child process under a time bound).
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-
-#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -76,14 +75,17 @@ TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
   const size_t pages = sound.size() / 4096;
   const std::vector<DamageCase> cases = {
       {"empty", [](const std::string&) { return std::string(); }, "the file is empty"},
-      {"text file", [](const std::string&) { return std::string("Standard text, not a database\n") + std::string(5000, 'a'); }, "not a Jet database"},
+      {"text file",
+       [](const std::string&) { return std::string("Standard text, not a database\n") + std::string(5000, 'a'); },
+       "not a Jet database"},
       {"Jet 3 file", [](const std::string& s) { return Overwrite(s, 0x14, 1, '\0'); }, "not a Jet 4.0 database"},
       {"cut inside a page", [](const std::string& s) { return s.substr(0, s.size() - 100); }, "truncated"},
       {"cut at a page end", [](const std::string& s) { return s.substr(0, s.size() / 2 / 4096 * 4096); }, "catalog"},
       {"header only", [](const std::string& s) { return s.substr(0, 4096); }, "truncated"},
       {"catalog definition wiped", [](const std::string& s) { return Overwrite(s, 2 * 4096, 4096, '\0'); }, "catalog"},
       {"catalog definition noise", [](const std::string& s) { return Overwrite(s, 2 * 4096 + 63, 200, '\xA5'); }, ""},
-      {"table pages wiped", [pages](const std::string& s) { return Overwrite(s, 3 * 4096, (pages - 6) * 4096, '\0'); }, ""},
+      {"table pages wiped", [pages](const std::string& s) { return Overwrite(s, 3 * 4096, (pages - 6) * 4096, '\0'); },
+       ""},
       {"data pages wiped, catalog sound",
        [](const std::string&) {
          jet::TableDef t{"data", {{"编号", jet::FieldType::Long}, {"标题", jet::FieldType::Text}}, {}};
@@ -93,7 +95,8 @@ TEST(AdoDamaged, EachKindOfBadFileFailsWithItsReason) {
        "records, of which"},
       {"long values wiped", [](const std::string& s) { return Overwrite(s, 4 * 4096, 4096 * 50, '\x33'); }, ""},
       // libmdb passes over such a row; the table's record count tells.
-      {"a row without columns", [](const std::string&) { return SpoilFirstRowColumnCount(0); }, "5 records, of which 4"},
+      {"a row without columns", [](const std::string&) { return SpoilFirstRowColumnCount(0); },
+       "5 records, of which 4"},
       {"a row with more columns than it holds", [](const std::string&) { return SpoilFirstRowColumnCount(0xFFFF); },
        "5 records, of which 4"},
   };

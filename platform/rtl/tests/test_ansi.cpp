@@ -32,11 +32,16 @@ TEST(AnsiCodePage, WhatCannotBeHeldBecomesAQuestionMark) {
   const Case cases[] = {
       {"character outside the code page", "a😀b", "a?b", true},
       {"two in a row", "ก😀", "??", true},
-      {"invalid UTF-8 byte", "a\xFF" "b", "a?b", true},
+      {"invalid UTF-8 byte",
+       "a\xFF"
+       "b",
+       "a?b", true},
       {"cut-short UTF-8 at the end", "\xE7\x99", "?", true},
       {"lead byte without trail at the end", "ab\x81", "ab?", false},
-      {"byte that is no character", "a\xFF" "b", "a?b", false},
+      {"byte that is no character",
+       "a\xFF"
+       "b",
+       "a?b", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.toAnsi ? StringToAnsi(c.from) : AnsiToString(c.from), c.to) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(c.toAnsi ? StringToAnsi(c.from) : AnsiToString(c.from), c.to) << c.what;
 }

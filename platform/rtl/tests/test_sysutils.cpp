@@ -94,12 +94,8 @@ TEST_F(Files, AFolderReachedThroughALinkCountsUnlessLinksAreRefused) {
     bool itself;
   };
   const Case cases[] = {
-      {F() + "/Sub Folder", true, true},
-      {F() + "\\sub folder\\", true, true},
-      {F() + "/Images", true, false},
-      {F() + "/images/", true, false},
-      {F() + "/Dangling", false, false},
-      {F() + "/plain", false, false},
+      {F() + "/Sub Folder", true, true}, {F() + "\\sub folder\\", true, true}, {F() + "/Images", true, false},
+      {F() + "/images/", true, false},   {F() + "/Dangling", false, false},    {F() + "/plain", false, false},
       {F() + "/missing", false, false},
   };
   for (const Case& c : cases) {

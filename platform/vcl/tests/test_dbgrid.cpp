@@ -90,7 +90,9 @@ class DBGridTest : public ::testing::Test {
   QTableView* View() const { return static_cast<QTableView*>(grid->Widget()); }
   QAbstractItemModel* Model() const { return View()->model(); }
   QPoint CellCentre(int row, int column) const { return View()->visualRect(Model()->index(row, column)).center(); }
-  void ClickCell(int row, int column) { QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(row, column)); }
+  void ClickCell(int row, int column) {
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(row, column));
+  }
   int CurrentRow() const { return View()->currentIndex().row(); }
 
   // The program's wheel procedure: one record per wheel message, forward for a negative delta.
@@ -99,8 +101,10 @@ class DBGridTest : public ::testing::Test {
     grid->WindowProc = [this](TMessage& message) {
       if (message.Msg == WM_MOUSEWHEEL) {
         ++wheelMessages;
-        if (HiWordSigned(message.WParam) < 0) query->MoveBy(1);
-        else query->MoveBy(-1);
+        if (HiWordSigned(message.WParam) < 0)
+          query->MoveBy(1);
+        else
+          query->MoveBy(-1);
       } else {
         oldWndProc(message);
       }
@@ -241,9 +245,11 @@ TEST_F(DBGridTest, CellClickFiresOnADataCellOnlyAfterTheRowBecameCurrent) {
 
   clicked.clear();
   QHeaderView* titles = View()->horizontalHeader();
-  QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(titles->sectionPosition(1) + 5, titles->height() / 2));
+  QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                    QPoint(titles->sectionPosition(1) + 5, titles->height() / 2));
   QHeaderView* indicator = View()->verticalHeader();
-  QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {}, QPoint(indicator->width() / 2, indicator->sectionPosition(0) + 3));
+  QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {},
+                    QPoint(indicator->width() / 2, indicator->sectionPosition(0) + 3));
   // Below the last row.
   QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(10, View()->viewport()->height() - 3));
   // Right button, keys and the wheel.

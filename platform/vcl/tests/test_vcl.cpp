@@ -9,18 +9,18 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "object F: TTextForm\n  object A: TButton\n    OnClick = Closing\n  end\nend\n", "does not fit"},
         LoadErrorCase{"WrongValueKind", "object F: TTextForm\n  object A: TButton\n    Width = 'wide'\n  end\nend\n",
                       "integer expected"},
-        LoadErrorCase{"UnknownEnumValue", "object F: TTextForm\n  object A: TButton\n    Align = alMiddle\n  end\nend\n",
+        LoadErrorCase{"UnknownEnumValue",
+                      "object F: TTextForm\n  object A: TButton\n    Align = alMiddle\n  end\nend\n",
                       "unknown value alMiddle"},
         LoadErrorCase{"UnknownReference",
                       "object F: TTextForm\n  object P: TPageControl\n    ActivePage = Nothing\n  end\nend\n",
@@ -288,9 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"MissingPicture",
                       "object F: TTextForm\n  object I: TImage\n    Picture.Resource = 'NOPICTURE'\n  end\nend\n",
                       "NOPICTURE"},
-        LoadErrorCase{"UnterminatedString", "object F: TTextForm\n  object A: TButton\n    Caption = 'open\n  end\nend\n",
+        LoadErrorCase{"UnterminatedString",
+                      "object F: TTextForm\n  object A: TButton\n    Caption = 'open\n  end\nend\n",
                       "unterminated string"},
-        LoadErrorCase{"DuplicateName", "object F: TTextForm\n  object A: TButton end\n  object A: TButton\n  end\nend\n",
+        LoadErrorCase{"DuplicateName",
+                      "object F: TTextForm\n  object A: TButton end\n  object A: TButton\n  end\nend\n",
                       "a second component named A"}),
     [](const auto& info) { return String(info.param.what); });
 
@@ -619,8 +622,9 @@ TEST_F(VclTest, FailureLeavingAHandlerShowsTheDefaultErrorBox) {
   TMessageBoxRecorder boxes;
   int before = RealMessageBoxesShown();
   Application->SetTitle("Pelvane");
-  for (auto thrower : std::vector<std::function<void()>>{[] { throw Exception("Cannot open file \"x.jpg\"."); },
-                                                          [] { throw std::runtime_error("Cannot open file \"x.jpg\"."); }}) {
+  for (auto thrower :
+       std::vector<std::function<void()>>{[] { throw Exception("Cannot open file \"x.jpg\"."); },
+                                          [] { throw std::runtime_error("Cannot open file \"x.jpg\"."); }}) {
     form->searchAction = thrower;
     ClickWidget(form->Button_Search->Widget());
   }
@@ -670,10 +674,20 @@ TEST(Application, DefinitionThatCannotLoadIsShownAndEndsTheProgram) {
     String text;  // "" for any
   };
   const Case cases[] = {
-      {"no definition", [] { TTextForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); },
+      {"no definition",
+       [] {
+         TTextForm* f = nullptr;
+         Application->CreateForm(f);
+         return static_cast<TForm*>(f);
+       },
        "Resource TTEXTFORM not found"},
       {"a definition that does not fit the form",
-       [] { broken::TFixtureForm* f = nullptr; Application->CreateForm(f); return static_cast<TForm*>(f); }, ""},
+       [] {
+         broken::TFixtureForm* f = nullptr;
+         Application->CreateForm(f);
+         return static_cast<TForm*>(f);
+       },
+       ""},
       {"a second window's definition missing, after the main window's",
        [] {
          Application->CreateForm(TFixtureForm::current);
@@ -692,8 +706,10 @@ TEST(Application, DefinitionThatCannotLoadIsShownAndEndsTheProgram) {
     EXPECT_EQ(boxes.Boxes()[0].kind, TBoxKind::Error) << c.what;
     EXPECT_EQ(boxes.Boxes()[0].caption, "Osmyra") << c.what;
     EXPECT_EQ(boxes.Boxes()[0].flags, MB_OK | MB_ICONERROR) << c.what;
-    if (c.text.empty()) EXPECT_FALSE(boxes.Boxes()[0].text.empty()) << c.what;
-    else EXPECT_EQ(boxes.Boxes()[0].text, c.text) << c.what;
+    if (c.text.empty())
+      EXPECT_FALSE(boxes.Boxes()[0].text.empty()) << c.what;
+    else
+      EXPECT_EQ(boxes.Boxes()[0].text, c.text) << c.what;
     EXPECT_TRUE(Application->Terminated()) << c.what;
     QElapsedTimer clock;
     clock.start();
@@ -899,7 +915,7 @@ TEST(Look, ChineseFontNamesResolveToOneFamilyForLatinAndChinese) {
     int lineHeight;
   };
   const FontCase cases[] = {
-      {"宋体", "AR PL UMing CN", 46, 13},       // Latin letters half as wide as a Chinese one, one em a line
+      {"宋体", "AR PL UMing CN", 46, 13},         // Latin letters half as wide as a Chinese one, one em a line
       {"微软雅黑", "WenQuanYi Zen Hei", 43, 17},  // proportional Latin letters, about 1.3 em a line
   };
   for (const FontCase& c : cases) {
@@ -1028,8 +1044,10 @@ TEST_F(VclTest, WindowPictureIsWrittenWhereTheEnvironmentSays) {
   String keep = saved ? saved : "";
   setenv("TCM_WINDOW_PICTURES", folder.path().toUtf8().constData(), 1);
   String path = SaveWindowPicture(form, "fixture");
-  if (saved) setenv("TCM_WINDOW_PICTURES", keep.c_str(), 1);
-  else unsetenv("TCM_WINDOW_PICTURES");
+  if (saved)
+    setenv("TCM_WINDOW_PICTURES", keep.c_str(), 1);
+  else
+    unsetenv("TCM_WINDOW_PICTURES");
   ASSERT_FALSE(path.empty());
   QImage image(QString::fromStdString(path));
   EXPECT_EQ(image.size(), QSize(640, 480));

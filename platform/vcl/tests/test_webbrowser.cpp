@@ -45,7 +45,9 @@ class WebBrowserTest : public ::testing::Test {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return path.toStdString();
   }
-  String FileUrl(const String& path) const { return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString(); }
+  String FileUrl(const String& path) const {
+    return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+  }
 
   QTextBrowser* View() const { return static_cast<QTextBrowser*>(browser->Widget()); }
 
@@ -99,7 +101,8 @@ TEST_F(WebBrowserTest, ReadsPagesInTheirCharacterSet) {
     std::string bytes;
   } cases[] = {
       {"no declaration: ANSI code page", StringToAnsi("<html><body>中药酒方</body></html>")},
-      {"meta charset gb2312", StringToAnsi("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><body>中药酒方</body>")},
+      {"meta charset gb2312",
+       StringToAnsi("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><body>中药酒方</body>")},
       {"meta charset utf-8", "<meta charset='UTF-8'><body>中药酒方</body>"},
       {"byte-order mark", "\xEF\xBB\xBF<body>中药酒方</body>"},
       {"unknown charset: ANSI code page", StringToAnsi("<meta charset=\"x-nothing\"><body>中药酒方</body>")},
@@ -165,7 +168,8 @@ TEST_F(WebBrowserTest, MissingFileShowsAnErrorPageWithoutAMessage) {
 }
 
 TEST_F(WebBrowserTest, LinksNavigateWithinTheView) {
-  const String second = Write("second.htm", StringToAnsi("<title>第二页</title><body><a href=\"first.htm#end\">回去</a></body>"));
+  const String second =
+      Write("second.htm", StringToAnsi("<title>第二页</title><body><a href=\"first.htm#end\">回去</a></body>"));
   const String first = Write("first.htm", StringToAnsi("<title>第一页</title><body><a href=\"second.htm\">下一页</a>"
                                                        "<p><a name=\"end\">尾</a></p></body>"));
   browser->Navigate(first);
@@ -178,7 +182,8 @@ TEST_F(WebBrowserTest, LinksNavigateWithinTheView) {
 }
 
 TEST_F(WebBrowserTest, WebAddressesOpenInTheDefaultBrowser) {
-  browser->Navigate(Write("links.htm", "<meta charset=utf-8><body><a href=\"http://www.example.org/a?b=1&amp;c=2\">站点</a></body>"));
+  browser->Navigate(
+      Write("links.htm", "<meta charset=utf-8><body><a href=\"http://www.example.org/a?b=1&amp;c=2\">站点</a></body>"));
   const String location = browser->LocationURL();
   ClickLink("站点");
   EXPECT_EQ(opened, (std::vector<String>{"http://www.example.org/a?b=1&c=2"}));
@@ -187,8 +192,9 @@ TEST_F(WebBrowserTest, WebAddressesOpenInTheDefaultBrowser) {
 
 TEST_F(WebBrowserTest, CancelledNewWindowIsRefusedAndThePageStays) {
   const String target = Write("other.htm", StringToAnsi("<title>别的</title>"));
-  const String page = Write("blank.htm", StringToAnsi("<title>原页</title><body><a href=\"other.htm\" target=\"_blank\">新窗口</a>"
-                                                      " <a href=\"http://www.example.org/\" TARGET=main>站外</a></body>"));
+  const String page =
+      Write("blank.htm", StringToAnsi("<title>原页</title><body><a href=\"other.htm\" target=\"_blank\">新窗口</a>"
+                                      " <a href=\"http://www.example.org/\" TARGET=main>站外</a></body>"));
   std::vector<String> requests;
   browser->OnNewWindow2 = [&](TObject* sender, IDispatch*& disp, bool& cancel) {
     EXPECT_EQ(sender, browser);
@@ -196,7 +202,9 @@ TEST_F(WebBrowserTest, CancelledNewWindowIsRefusedAndThePageStays) {
     requests.push_back("2");
     cancel = true;
   };
-  browser->OnNewWindow3 = [&](TObject*, IDispatch*&, bool&, unsigned int, const String&, const String&) { requests.push_back("3"); };
+  browser->OnNewWindow3 = [&](TObject*, IDispatch*&, bool&, unsigned int, const String&, const String&) {
+    requests.push_back("3");
+  };
   browser->Navigate(page);
   const int windows = TopLevelWindows();
   ClickLink("新窗口");
@@ -215,7 +223,8 @@ TEST_F(WebBrowserTest, NewWindowNobodyRefusedOpensBesideTheView) {
       Write("base.htm", StringToAnsi("<head><base target=\"_blank\"></head><body><a href=\"other.htm\">新窗口</a>"
                                      " <a href=\"other.htm\" target=\"_self\">本窗口</a></body>"));
   String requestedUrl, context;
-  browser->OnNewWindow3 = [&](TObject*, IDispatch*&, bool&, unsigned int flags, const String& urlContext, const String& url) {
+  browser->OnNewWindow3 = [&](TObject*, IDispatch*&, bool&, unsigned int flags, const String& urlContext,
+                              const String& url) {
     EXPECT_EQ(flags, NWMF_USERINITED);
     context = urlContext;
     requestedUrl = url;

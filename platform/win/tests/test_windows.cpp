@@ -1,7 +1,7 @@
 // The system services: the temporary folder, opening addresses, deleting folder trees and
 // starting child processes, each against the real file system and real child processes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,7 +118,10 @@ TEST(WideText, RoundTripsAndMarksInvalidBytes) {
   for (const std::string text : {"", "ascii", "百会穴 \r\n", "😀 outside the BMP"})
     EXPECT_EQ(WideToString(StringToWide(text)), text);
   EXPECT_EQ(StringToWide("百"), std::wstring(1, L'\x767E'));
-  EXPECT_EQ(StringToWide("a\xFF" "b"), L"a\xFFFD" L"b");
+  EXPECT_EQ(StringToWide("a\xFF"
+                         "b"),
+            L"a\xFFFD"
+            L"b");
   EXPECT_EQ(StringToWide("\xE7\x99"), L"\xFFFD\xFFFD");  // cut short
   EXPECT_EQ(StringToWide("\xC0\x80"), L"\xFFFD\xFFFD");  // overlong NUL
   EXPECT_EQ(WideToString(static_cast<const wchar_t*>(nullptr)), "");
@@ -229,8 +232,8 @@ TEST_F(WithFolder, DeleteOfALinkRemovesTheLinkOnly) {
 TEST_F(WithFolder, DeleteReportsWhatIsMissingAndStillRemovesTheRest) {
   fs::create_directories(folder_ / "one");
   WriteFile(folder_ / "two.txt", "2");
-  EXPECT_NE(DeleteTree(FromList({(folder_ / "missing").string(), (folder_ / "one").string(),
-                                 (folder_ / "two.txt").string()})),
+  EXPECT_NE(DeleteTree(
+                FromList({(folder_ / "missing").string(), (folder_ / "one").string(), (folder_ / "two.txt").string()})),
             0);
   EXPECT_FALSE(fs::exists(folder_ / "one"));
   EXPECT_FALSE(fs::exists(folder_ / "two.txt"));

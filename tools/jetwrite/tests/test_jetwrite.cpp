@@ -72,8 +72,8 @@ std::pair<int, std::string> Shell(const std::string& command) {
 int JetWrite(const Folder& dir, const json& source, const std::string& out, const std::string& keys = "",
              std::string* errors = nullptr) {
   std::ofstream(dir.File("source.json")) << source.dump();
-  auto [rc, text] = Shell(std::string(JETWRITE_EXE) + " " + keys + " " + Quote(dir.File("source.json")) + " " +
-                        Quote(out) + " 2>&1");
+  auto [rc, text] =
+      Shell(std::string(JETWRITE_EXE) + " " + keys + " " + Quote(dir.File("source.json")) + " " + Quote(out) + " 2>&1");
   if (errors) *errors = text;
   return rc;
 }
@@ -122,7 +122,8 @@ json ShortRows() {
   rows.push_back({{"编号", 1}, {"旧号", 91}, {"标题", "早"}, {"旧注", "删"}});
   rows.push_back({{"编号", 2}, {"标题", ""}});
   rows.push_back({{"编号", 3}, {"旧号", 93}, {"标题", "中"}, {"次序", 7}, {"备注", ""}});
-  rows.push_back({{"编号", 4}, {"标题", "晚"}, {"旧注", "x"}, {"次序", -1}, {"备注", "注"}, {"内容", Repeat("长", 800)}});
+  rows.push_back(
+      {{"编号", 4}, {"标题", "晚"}, {"旧注", "x"}, {"次序", -1}, {"备注", "注"}, {"内容", Repeat("长", 800)}});
   rows.push_back({{"编号", 5}, {"内容", ""}});
   json tally = json::array();
   tally.push_back({{"id", 1}, {"n", 10}});
@@ -164,8 +165,10 @@ std::vector<std::vector<std::optional<std::string>>> Expected(const json& table)
     std::vector<std::optional<std::string>> row;
     for (const json& f : Listed(table)) {
       auto it = r.find(f["name"].get<std::string>());
-      if (it == r.end() || it->is_null()) row.emplace_back();
-      else row.emplace_back(it->is_string() ? it->get<std::string>() : std::to_string(it->get<long long>()));
+      if (it == r.end() || it->is_null())
+        row.emplace_back();
+      else
+        row.emplace_back(it->is_string() ? it->get<std::string>() : std::to_string(it->get<long long>()));
     }
     out.push_back(row);
   }
@@ -184,24 +187,25 @@ TEST(JetWrite, OutputIsTheSameFromRunToRun) {
 
 TEST(JetWrite, LayerReadsBackTheSourceFieldByField) {
   for (const json& source : Sources()) {
-  Folder dir;
-  ASSERT_EQ(JetWrite(dir, source, dir.File("s.mdb")), 0);
-  LayerReader db(dir.File("s.mdb"));
-  for (const json& table : source["tables"]) {
-    SCOPED_TRACE(table["name"].get<std::string>());
-    TADOQuery& q = db.Open("Select * from " + table["name"].get<std::string>());
-    auto expected = Expected(table);
-    const std::vector<json> fields = Listed(table);
-    ASSERT_EQ(q.RecordCount(), static_cast<int>(expected.size()));
-    ASSERT_EQ(q.FieldCount(), static_cast<int>(fields.size()));
-    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(q.Fields(static_cast<int>(f))->FieldName(), fields[f]["name"]);
-    for (size_t r = 0; r < expected.size(); ++r, q.Next())
-      for (size_t f = 0; f < expected[r].size(); ++f) {
-        SCOPED_TRACE("row " + std::to_string(r) + " field " + std::to_string(f));
-        EXPECT_EQ(q.Fields(static_cast<int>(f))->IsNull(), !expected[r][f].has_value());
-        EXPECT_EQ(q.Fields(static_cast<int>(f))->AsString(), expected[r][f].value_or(""));
-      }
-  }
+    Folder dir;
+    ASSERT_EQ(JetWrite(dir, source, dir.File("s.mdb")), 0);
+    LayerReader db(dir.File("s.mdb"));
+    for (const json& table : source["tables"]) {
+      SCOPED_TRACE(table["name"].get<std::string>());
+      TADOQuery& q = db.Open("Select * from " + table["name"].get<std::string>());
+      auto expected = Expected(table);
+      const std::vector<json> fields = Listed(table);
+      ASSERT_EQ(q.RecordCount(), static_cast<int>(expected.size()));
+      ASSERT_EQ(q.FieldCount(), static_cast<int>(fields.size()));
+      for (size_t f = 0; f < fields.size(); ++f)
+        EXPECT_EQ(q.Fields(static_cast<int>(f))->FieldName(), fields[f]["name"]);
+      for (size_t r = 0; r < expected.size(); ++r, q.Next())
+        for (size_t f = 0; f < expected[r].size(); ++f) {
+          SCOPED_TRACE("row " + std::to_string(r) + " field " + std::to_string(f));
+          EXPECT_EQ(q.Fields(static_cast<int>(f))->IsNull(), !expected[r][f].has_value());
+          EXPECT_EQ(q.Fields(static_cast<int>(f))->AsString(), expected[r][f].value_or(""));
+        }
+    }
   }
 }
 
@@ -213,9 +217,12 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
-      else if (c == '"') quoted = false;
-      else field += c;
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+        field += text[++i];
+      else if (c == '"')
+        quoted = false;
+      else
+        field += c;
     } else if (c == '"') {
       quoted = true;
     } else if (c == ',') {
@@ -235,30 +242,30 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 
 TEST(JetWrite, MdbToolsReadTheSame) {
   for (const json& source : Sources()) {
-  Folder dir;
-  const std::string file = dir.File("m.mdb");
-  ASSERT_EQ(JetWrite(dir, source, file), 0);
-  EXPECT_EQ(Shell("mdb-ver " + Quote(file)).second, "JET4\n");
-  std::string names;
-  for (const json& table : source["tables"]) names += table["name"].get<std::string>() + "\n";
-  EXPECT_EQ(Shell("mdb-tables -1 " + Quote(file)).second, names);
-  for (const json& table : source["tables"]) {
-    const std::string name = table["name"];
-    SCOPED_TRACE(name);
-    auto [rc, csv] = Shell("mdb-export -0 '<NULL>' " + Quote(file) + " " + Quote(name));
-    ASSERT_EQ(rc, 0);
-    auto rows = ParseCsv(csv);
-    auto expected = Expected(table);
-    const std::vector<json> fields = Listed(table);
-    ASSERT_EQ(rows.size(), expected.size() + 1);
-    ASSERT_EQ(rows[0].size(), fields.size());
-    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(rows[0][f], fields[f]["name"]);
-    for (size_t r = 0; r < expected.size(); ++r)
-      for (size_t f = 0; f < expected[r].size(); ++f) {  // libmdb gives empty text as NULL
-        const std::string text = expected[r][f].value_or("");
-        EXPECT_EQ(rows[r + 1].at(f), text.empty() ? "<NULL>" : text) << "row " << r << " field " << f;
-      }
-  }
+    Folder dir;
+    const std::string file = dir.File("m.mdb");
+    ASSERT_EQ(JetWrite(dir, source, file), 0);
+    EXPECT_EQ(Shell("mdb-ver " + Quote(file)).second, "JET4\n");
+    std::string names;
+    for (const json& table : source["tables"]) names += table["name"].get<std::string>() + "\n";
+    EXPECT_EQ(Shell("mdb-tables -1 " + Quote(file)).second, names);
+    for (const json& table : source["tables"]) {
+      const std::string name = table["name"];
+      SCOPED_TRACE(name);
+      auto [rc, csv] = Shell("mdb-export -0 '<NULL>' " + Quote(file) + " " + Quote(name));
+      ASSERT_EQ(rc, 0);
+      auto rows = ParseCsv(csv);
+      auto expected = Expected(table);
+      const std::vector<json> fields = Listed(table);
+      ASSERT_EQ(rows.size(), expected.size() + 1);
+      ASSERT_EQ(rows[0].size(), fields.size());
+      for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(rows[0][f], fields[f]["name"]);
+      for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t f = 0; f < expected[r].size(); ++f) {  // libmdb gives empty text as NULL
+          const std::string text = expected[r][f].value_or("");
+          EXPECT_EQ(rows[r + 1].at(f), text.empty() ? "<NULL>" : text) << "row " << r << " field " << f;
+        }
+    }
   }
 }
 
@@ -267,30 +274,31 @@ TEST(JetWrite, MdbReaderReadsTheSameWithNullApartFromEmpty) {
       !fs::exists(std::string(MDB_READER_DIR) + "/node_modules/mdb-reader"))
     GTEST_SKIP() << "npm is not available: mdb-reader could not be installed";
   for (const json& source : Sources()) {
-  Folder dir;
-  const std::string file = dir.File("r.mdb");
-  ASSERT_EQ(JetWrite(dir, source, file), 0);
-  auto [rc, out] = Shell(std::string(NODE_EXE) + " " + Quote(std::string(MDB_READER_DIR) + "/dump.mjs") + " " + Quote(file));
-  ASSERT_EQ(rc, 0) << out;
-  json read = json::parse(out);
-  ASSERT_EQ(read.size(), source["tables"].size());
-  for (const json& table : source["tables"]) {
-    const std::string name = table["name"];
-    SCOPED_TRACE(name);
-    const json& got = read.at(name);
-    const std::vector<json> fields = Listed(table);
-    ASSERT_EQ(got["columns"].size(), fields.size());
-    for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(got["columns"][f], fields[f]["name"]);
-    auto expected = Expected(table);
-    ASSERT_EQ(got["rows"].size(), expected.size());
-    for (size_t r = 0; r < expected.size(); ++r)
-      for (size_t f = 0; f < expected[r].size(); ++f) {
-        const json& v = got["rows"][r][f];
-        std::optional<std::string> text;
-        if (!v.is_null()) text = v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>());
-        EXPECT_EQ(text, expected[r][f]) << "row " << r << " field " << f;
-      }
-  }
+    Folder dir;
+    const std::string file = dir.File("r.mdb");
+    ASSERT_EQ(JetWrite(dir, source, file), 0);
+    auto [rc, out] =
+        Shell(std::string(NODE_EXE) + " " + Quote(std::string(MDB_READER_DIR) + "/dump.mjs") + " " + Quote(file));
+    ASSERT_EQ(rc, 0) << out;
+    json read = json::parse(out);
+    ASSERT_EQ(read.size(), source["tables"].size());
+    for (const json& table : source["tables"]) {
+      const std::string name = table["name"];
+      SCOPED_TRACE(name);
+      const json& got = read.at(name);
+      const std::vector<json> fields = Listed(table);
+      ASSERT_EQ(got["columns"].size(), fields.size());
+      for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(got["columns"][f], fields[f]["name"]);
+      auto expected = Expected(table);
+      ASSERT_EQ(got["rows"].size(), expected.size());
+      for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t f = 0; f < expected[r].size(); ++f) {
+          const json& v = got["rows"][r][f];
+          std::optional<std::string> text;
+          if (!v.is_null()) text = v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>());
+          EXPECT_EQ(text, expected[r][f]) << "row " << r << " field " << f;
+        }
+    }
   }
 }
 
@@ -298,7 +306,8 @@ TEST(JetWrite, LargeTablesUseMapPagesAndStillReadBack) {
   // More data pages than a simple page map covers (512): the tables' maps go through map pages.
   Folder dir;
   jet::TableDef t{"big", {{"id", jet::FieldType::Long}, {"m", jet::FieldType::Memo}}, {}};
-  for (int64_t i = 0; i < 3000; ++i) t.rows.push_back({jet::Value(i), jet::Value(Repeat("中", 490) + std::to_string(i))});
+  for (int64_t i = 0; i < 3000; ++i)
+    t.rows.push_back({jet::Value(i), jet::Value(Repeat("中", 490) + std::to_string(i))});
   const std::string file = dir.File("big.mdb");
   std::string bytes = jet::WriteDatabase({t});
   std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -363,19 +372,22 @@ TEST(JetWrite, FaultsInTheSourceAreReportedAndLeaveNoFile) {
   const std::vector<Case> cases = {
       {"invalid JSON", [](json& s) { s = "not an object"; }, "an object is expected"},
       {"unknown type", [](json& s) { s["tables"][0]["fields"][0]["type"] = "double"; }, "unknown type \"double\""},
-      {"text too long", [](json& s) { s["tables"][1]["rows"][0]["ClassName"] = Repeat("字", 51); }, "exceed the field size 50"},
+      {"text too long", [](json& s) { s["tables"][1]["rows"][0]["ClassName"] = Repeat("字", 51); },
+       "exceed the field size 50"},
       {"number in a text", [](json& s) { s["tables"][1]["rows"][0]["ClassName"] = 5; }, "a text is expected"},
       {"text in a number", [](json& s) { s["tables"][0]["rows"][0]["编号"] = "1"; }, "a whole number is expected"},
       {"long out of range", [](json& s) { s["tables"][0]["rows"][0]["编号"] = 2147483648LL; }, "out of range"},
       {"integer out of range", [](json& s) { s["tables"][0]["rows"][0]["次序"] = 32768; }, "out of range"},
       {"unknown field in a row", [](json& s) { s["tables"][0]["rows"][0]["标 题"] = "x"; }, "no field \"标 题\""},
       {"unknown member", [](json& s) { s["tables"][0]["fields"][0]["sise"] = 3; }, "unknown member \"sise\""},
-      {"cipher without key", [](json& s) { s["tables"][0]["fields"][2]["cipher"] = "nokey"; }, "no --key given for cipher \"nokey\""},
+      {"cipher without key", [](json& s) { s["tables"][0]["fields"][2]["cipher"] = "nokey"; },
+       "no --key given for cipher \"nokey\""},
       {"value before its field was added", [](json& s) { s["tables"][0]["fields"][3]["addedAfter"] = 1; },
        "row 1, field \"次序\": the row was written before the field was added"},
       {"field before one added earlier", [](json& s) { s["tables"][0]["fields"][2]["addedAfter"] = 500; },
        "a field comes after the fields added before it"},
-      {"rows count not a number", [](json& s) { s["tables"][0]["fields"][1]["addedAfter"] = "2"; }, "\"addedAfter\" is the number"},
+      {"rows count not a number", [](json& s) { s["tables"][0]["fields"][1]["addedAfter"] = "2"; },
+       "\"addedAfter\" is the number"},
       {"every field deleted",
        [](json& s) {
          for (json& f : s["tables"][1]["fields"]) f["deleted"] = true;
