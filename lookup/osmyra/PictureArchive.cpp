@@ -63,6 +63,9 @@ void InstallPictureArchive(const String& archiveName, const String& targetFolder
   try {
     Application->ProcessMessages();
     const String program = targetFolder + archiveName + ".exe";
+    // The command line quotes the program path; a quote inside it would end the path early and
+    // start whatever program its first part names.
+    if (program.find('"') != String::npos) return;
     const String unpacked = targetFolder + archiveName;
     const mode_t before = EntryAt(unpacked);
     // A link (dangling or not) or a file at the folder's name: the pictures cannot unpack there,

@@ -12,7 +12,8 @@
 // REQUIRES: `targetFolder` ends with its separator.
 // All names are taken exactly as given. Nothing is written, run or deleted when a symbolic link
 // (dangling or not) or a file lies at `targetFolder` + `archiveName`: the pictures could not
-// unpack there, and the extractor would write through the link.
+// unpack there, and the extractor would write through the link. Nor when the program path holds
+// a double quote, which its quoted form in the command line cannot hold.
 // Reports nothing and lets no failure out: a missing resource, a folder that cannot be written
 // or a program that cannot be started leave the pictures missing. When the extraction fails
 // (the program cannot be started or ends with a non-zero status) and nothing lay at

@@ -153,6 +153,8 @@ TFileStream::TFileStream(const String& fileName, unsigned short mode, unsigned i
     problem = "Not a regular file.";
   else if (st.st_uid != geteuid())
     problem = "The file belongs to another user.";
+  else if (st.st_nlink > 1)  // a hard link: emptying it would change the file under its other names
+    problem = "The file has other names.";
   else if ((st.st_mode & withdrawn) != 0 && fchmod(fd, st.st_mode & 07777 & ~withdrawn) != 0)
     problem = std::strerror(errno);
   else if (ftruncate(fd, 0) != 0)

@@ -97,10 +97,10 @@ class TFileStream : public TObject {
  public:
   // Creates the file at exactly `fileName` ("\\" separators become "/"; no other letter case is
   // taken), or empties it when it is there: a new empty file in either case. A symbolic link at
-  // that name is never followed, and only a plain file of the user's own is emptied; anything
-  // else there is left as it was. A new file gets `rights` as the user's umask allows them; an
-  // existing one keeps its rights except those for others that `rights` leaves out. Folders are
-  // never created.
+  // that name is never followed, and only a plain file of the user's own with no other name (no
+  // hard link) is emptied; anything else there is left as it was. A new file gets `rights` as the
+  // user's umask allows them; an existing one keeps its rights except those for others that
+  // `rights` leaves out. Folders are never created.
   // Throws EFCreateError ("Cannot create file "<path>". <reason>") when the file cannot be made.
   TFileStream(const String& fileName, unsigned short mode, unsigned int rights = 0666);
 

@@ -154,6 +154,8 @@ bool DeleteFile(const String& path) {
   const String p = ToNativePath(path);
   struct stat st;
   if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  // A file its owner may not write is a read-only file, which the platform refuses to delete.
+  if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return false;
   return unlink(p.c_str()) == 0;
 }
 

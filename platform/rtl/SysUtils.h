@@ -46,8 +46,9 @@ bool FileExists(const String& path);
 // A folder at the name ResolvePath gives; with `followLink` a symbolic link to a folder counts
 // as one, without it only a folder itself does. A dangling link is no folder.
 bool DirectoryExists(const String& path, bool followLink = true);
-// Removes the file of exactly that name (a symbolic link itself, never its target). Returns false
-// when nothing was removed.
+// Removes the file of exactly that name (a symbolic link itself, never its target). A read-only
+// file (one its owner has no write permission for) is not removed. Returns false when nothing was
+// removed.
 bool DeleteFile(const String& path);
 // Creates one folder of exactly that name (its parent must exist). Returns false on failure.
 bool CreateDir(const String& path);

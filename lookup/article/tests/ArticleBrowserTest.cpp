@@ -264,6 +264,21 @@ TEST_F(ArticleBrowser, ADamagedFileIsDeletedAndTheNextStartWritesAFreshOne) {
   EXPECT_FALSE(Form1->Timer_YanShiGuanBi->Enabled());
 }
 
+TEST_F(ArticleBrowser, ADamagedReadOnlyFileStaysAndTheNextStartOpensItAgain) {
+  std::ofstream(Folder() / "data.mdb", std::ios::binary) << "this is no database at all";
+  fs::permissions(Folder() / "data.mdb", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, kRecoveryMessage);
+    EXPECT_TRUE(Form1->Timer_YanShiGuanBi->Enabled());
+    EXPECT_EQ(ReadBytes(Folder() / "data.mdb"), "this is no database at all");
+    delete Form1;
+    Form1 = nullptr;
+    boxes.Clear();
+  }
+}
+
 TEST_F(ArticleBrowser, AFileWithoutTheCategoryTableRunsTheRecovery) {
   UseFixture("noclass");
   Start();

@@ -162,6 +162,13 @@ TEST(WritePageFile, NeverWritesThroughALinkOrIntoAnotherName) {
          fs::create_symlink(outside / "made.htm", pages / "p.htm");
        },
        false},
+      {"the page file a second name of a file elsewhere (a hard link)",
+       [&] {
+         fs::create_directories(pages);
+         std::ofstream(outside / "p.htm") << "the user's";
+         fs::create_hard_link(outside / "p.htm", pages / "p.htm");
+       },
+       false},
       {"a file of the page's name in another letter case",
        [&] {
          fs::create_directories(pages);
@@ -182,7 +189,7 @@ TEST(WritePageFile, NeverWritesThroughALinkOrIntoAnotherName) {
       EXPECT_EQ(read(pages / "P.HTM"), "the user's");
     } else {
       EXPECT_THROW(WritePageFile(page, "page"), EFCreateError);
-      EXPECT_TRUE(fs::is_symlink(pages) || fs::is_symlink(pages / "p.htm"));
+      EXPECT_TRUE(fs::is_symlink(pages) || fs::is_symlink(pages / "p.htm") || fs::hard_link_count(pages / "p.htm") > 1);
     }
     EXPECT_EQ(read(outside / "p.htm"), fs::exists(outside / "p.htm") ? "the user's" : "");
     EXPECT_FALSE(fs::exists(outside / "made.htm"));

@@ -50,6 +50,19 @@ TEST_F(PictureArchiveTest, NothingIsWrittenWhereALinkOrAFileHoldsTheFoldersName)
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "edited by the user");
 }
 
+// A double quote in the folder's path would end the quoted program path early, so that the command
+// line would start whatever program the path up to the quote names.
+TEST_F(PictureArchiveTest, AFolderWhosePathHoldsADoubleQuoteStartsNothing) {
+  const fs::path quoted = scratch_ / "x\" \"y";
+  fs::create_directories(quoted);
+  const fs::path other = scratch_ / "x";  // what the command line would start
+  std::ofstream(other) << "#!/bin/sh\necho ran > \"" << (scratch_ / "ran").string() << "\"\n";
+  fs::permissions(other, fs::perms::owner_all);
+  InstallPictureArchive("Images", quoted.string() + "/");
+  EXPECT_FALSE(fs::exists(scratch_ / "ran")) << "another program was started";
+  EXPECT_TRUE(fs::is_empty(quoted)) << Listing(quoted);
+}
+
 TEST_F(PictureArchiveTest, FailuresBeforeTheRunAreSilentAndLeaveNothing) {
   // No resource of that name.
   EXPECT_NO_THROW(InstallPictureArchive("Pictures", Folder()));

@@ -115,7 +115,7 @@ TEST_F(Files, CreatingAndDeletingTakeTheExactNameOnly) {
   EXPECT_FALSE(CreateDir(F() + "\\Temp"));
 }
 
-TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTarget) {
+TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTargetNorAReadOnlyFile) {
   fs::create_symlink(folder_ / "Data.mdb", folder_ / "link.mdb");
   fs::create_directory_symlink(folder_ / "Sub Folder", folder_ / "linked folder");
   EXPECT_TRUE(DeleteFile(F() + "\\link.mdb"));
@@ -123,6 +123,12 @@ TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTarget) {
   EXPECT_TRUE(fs::exists(folder_ / "Data.mdb"));
   EXPECT_TRUE(DeleteFile(F() + "/linked folder"));
   EXPECT_TRUE(fs::exists(folder_ / "Sub Folder" / "Page.HTM"));
+
+  // A read-only file (no write permission for its owner) is refused and stays.
+  fs::permissions(folder_ / "Data.mdb", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(DeleteFile(F() + "/Data.mdb"));
+  EXPECT_TRUE(fs::exists(folder_ / "Data.mdb"));
+  fs::permissions(folder_ / "Data.mdb", fs::perms::owner_write, fs::perm_options::add);
 
   EXPECT_FALSE(DeleteFile(F() + "/Sub Folder"));  // a folder is no file
   EXPECT_FALSE(DeleteFile(F() + "/missing"));
