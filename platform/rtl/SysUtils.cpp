@@ -59,10 +59,33 @@ bool SameText(const String& a, const String& b) {
   return true;
 }
 
-String ToNativePath(const String& path) {
+namespace {
+
+// U+F05C in UTF-8: a backslash within a name on the disk.
+constexpr char kNameBackslash[] = "\xEF\x81\x9C";
+
+// `path` with "/" separators, a name's backslash still as U+F05C.
+String WithSlashes(const String& path) {
   String p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
   return p;
+}
+
+}  // namespace
+
+String FromNativePath(const String& native) {
+  String path;
+  for (const char c : native) {
+    if (c == '\\')
+      path += kNameBackslash;
+    else
+      path += c;
+  }
+  return path;
+}
+
+String ToNativePath(const String& path) {
+  return StringReplace(WithSlashes(path), kNameBackslash, "\\", {TReplaceFlag::rfReplaceAll});
 }
 
 namespace {
@@ -120,19 +143,19 @@ String ResolvePath(const String& path) {
 }
 
 String ExtractFilePath(const String& path) {
-  String p = ToNativePath(path);
+  String p = WithSlashes(path);
   size_t slash = p.rfind('/');
   return slash == String::npos ? String() : p.substr(0, slash + 1);
 }
 
 String ExtractFileName(const String& path) {
-  String p = ToNativePath(path);
+  String p = WithSlashes(path);
   size_t slash = p.rfind('/');
   return slash == String::npos ? p : p.substr(slash + 1);
 }
 
 String IncludeTrailingPathDelimiter(const String& path) {
-  String p = ToNativePath(path);
+  String p = WithSlashes(path);
   if (p.empty() || p.back() != '/') p += '/';
   return p;
 }

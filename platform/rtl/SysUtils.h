@@ -30,7 +30,12 @@ String Trim(const String& text);
 // Whether `a` and `b` are the same text, ASCII letters compared without case.
 bool SameText(const String& a, const String& b);
 
-// Path helpers; all accept "\" or "/" separators and return "/" ones.
+// Path helpers. A program writes paths with "\" or "/" separators; the helpers below return
+// "/" ones. A backslash that belongs to a name on the disk ("my\prog" is one folder name on
+// Linux) stands in a program's path as U+F05C, so that no separator is ever read into it:
+// FromNativePath puts it there for a path the system gives, ToNativePath puts the backslash back.
+String FromNativePath(const String& native);
+// The path the system takes: separators as "/", each U+F05C as the backslash it stands for.
 String ToNativePath(const String& path);
 // The native form of `path` with each existing component matched regardless of letter case; from
 // the first component that does not exist on, the rest stays as written ("SUB\new.txt" becomes

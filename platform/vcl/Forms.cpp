@@ -283,7 +283,7 @@ void TApplication::Initialize() {
 String TApplication::ExeName() const {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  return n > 0 ? String(buffer, static_cast<size_t>(n)) : String();
+  return n > 0 ? FromNativePath(String(buffer, static_cast<size_t>(n))) : String();
 }
 
 String TApplication::Title() const { return titleSet_ ? title_ : BaseName(ExeName()); }

@@ -16,10 +16,10 @@ namespace {
 bool InTemporaryFolder(const String& path) {
   wchar_t buffer[4096] = {};
   if (GetTempPathW(4096, buffer) == 0 || buffer[0] == L'\0') return false;
-  const String folder = ExtractFilePath(path);
+  const String folder = ToNativePath(ExtractFilePath(path));
   struct stat holder, temporary;
   return stat(folder.empty() ? "." : folder.c_str(), &holder) == 0 &&
-         stat(WideToString(buffer).c_str(), &temporary) == 0 && holder.st_dev == temporary.st_dev &&
+         stat(ToNativePath(WideToString(buffer)).c_str(), &temporary) == 0 && holder.st_dev == temporary.st_dev &&
          holder.st_ino == temporary.st_ino;
 }
 
@@ -27,7 +27,6 @@ bool InTemporaryFolder(const String& path) {
 
 void TResourceStream::SaveToFile(const String& path) const {
   // What lands in the shared temporary folder is the user's alone; elsewhere the umask decides.
-  const String native = ToNativePath(path);
-  TFileStream file(native, fmCreate, InTemporaryFolder(native) ? 0600 : 0666);
+  TFileStream file(path, fmCreate, InTemporaryFolder(path) ? 0600 : 0666);
   file.WriteBuffer(block_->data, block_->size);
 }

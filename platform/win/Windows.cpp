@@ -111,7 +111,7 @@ DWORD GetTempPathW(DWORD capacity, wchar_t* buffer) {
   const char* tmpdir = std::getenv("TMPDIR");
   String folder = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
   if (folder.back() != '/') folder += '/';
-  const std::wstring wide = StringToWide(folder);
+  const std::wstring wide = StringToWide(FromNativePath(folder));
   if (buffer == nullptr || wide.size() + 1 > capacity) return static_cast<DWORD>(wide.size() + 1);
   std::wmemcpy(buffer, wide.c_str(), wide.size() + 1);
   return static_cast<DWORD>(wide.size());

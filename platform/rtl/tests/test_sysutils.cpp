@@ -135,3 +135,24 @@ TEST_F(Files, DeleteFileRemovesALinkAndNeverItsTargetNorAReadOnlyFile) {
   EXPECT_TRUE(DeleteFile(F() + "/Data.mdb"));
   EXPECT_FALSE(fs::exists(folder_ / "Data.mdb"));
 }
+
+TEST_F(Files, ABackslashInAFolderNameOnTheDiskIsNeverASeparator) {
+  // "my\prog" is one folder; "my/prog" beside it is the user's other folder.
+  fs::create_directories(folder_ / "my\\prog");
+  fs::create_directories(folder_ / "my" / "prog" / "Temp");
+  std::ofstream(folder_ / "my" / "prog" / "Temp" / "mine.txt") << "mine";
+  std::ofstream(folder_ / "my" / "prog" / "data.mdb") << "theirs";
+
+  // The program's own folder as the system gives it, and paths the program builds from it.
+  const String programFolder = ExtractFilePath(FromNativePath(F() + "/my\\prog/Mirrask"));
+  EXPECT_EQ(ToNativePath(programFolder + "data.mdb"), F() + "/my\\prog/data.mdb");
+  EXPECT_EQ(ToNativePath(IncludeTrailingPathDelimiter(programFolder + "Temp")), F() + "/my\\prog/Temp/");
+  EXPECT_EQ(ToNativePath(ExtractFileName(FromNativePath("/a\\b/c\\d.htm"))), "c\\d.htm");
+
+  EXPECT_FALSE(FileExists(programFolder + "data.mdb"));
+  EXPECT_TRUE(CreateDir(programFolder + "Temp"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "my\\prog" / "Temp"));
+  EXPECT_FALSE(DeleteFile(programFolder + "data.mdb"));
+  EXPECT_TRUE(fs::exists(folder_ / "my" / "prog" / "data.mdb"));
+  EXPECT_TRUE(fs::exists(folder_ / "my" / "prog" / "Temp" / "mine.txt"));
+}
